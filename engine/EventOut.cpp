@@ -1,0 +1,7 @@
+#include "engine/EventOut.h"
+
+namespace vn {
+
+EventOut::EventOut() { setType(OUT_EVENT); }
+
+} // namespace vn

@@ -1,0 +1,23 @@
+#ifndef VN_PLATFORM_H
+#define VN_PLATFORM_H
+
+namespace vn {
+
+/// Answer of the timer-resolution calls when a period cannot be granted.
+const int TIMER_PERIOD_REFUSED = 97;
+
+/// Microseconds since the start of the current UTC hour, at millisecond
+/// resolution: minute * 60 000 000 + second * 1 000 000 + millisecond * 1 000,
+/// wrapped to 32 bits.
+int readHourMicroseconds();
+
+void sleepMilliseconds(int milliseconds);
+
+/// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,
+/// TIMER_PERIOD_REFUSED otherwise.
+int beginTimerPeriod(int milliseconds);
+int endTimerPeriod(int milliseconds);
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef VN_TIME_SOURCE_H
+#define VN_TIME_SOURCE_H
+
+namespace vn {
+
+/// Where the game loop reads the time and sleeps. The system source is the
+/// real one; tests substitute their own.
+class TimeSource {
+public:
+  virtual ~TimeSource();
+
+  /// Microseconds since the start of the current UTC hour, at millisecond
+  /// resolution, in 32-bit arithmetic that wraps after minute 35.
+  virtual int now() const = 0;
+
+  virtual void sleep(int milliseconds) = 0;
+
+  static TimeSource &system();
+};
+
+} // namespace vn
+
+#endif

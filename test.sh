@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release and the sanitizer configurations,
+# and runs every test of both; window tests need an X display, so all run under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+vn_install_missing
+vn_build build -DCMAKE_BUILD_TYPE=Release
+vn_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVN_SANITIZE=ON
+
+for dir in build build-asan; do
+  echo "== Tests in $dir"
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
+done
