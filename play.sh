@@ -7,4 +7,25 @@ source scripts/common.sh
 vn_install_missing
 vn_build build -DCMAKE_BUILD_TYPE=Release
 
-echo "The engine is built in build/; the game itself is not there yet."
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display found (DISPLAY is empty): the game needs a window to draw in."
+  echo "On a machine without a screen, run it in a virtual one: xvfb-run -a ./play.sh"
+  exit 1
+fi
+
+# The game reads its sprites, font and optional configuration from its
+# working directory and writes its log there.
+run_dir=build/run
+mkdir -p "$run_dir"
+ln -sfn "$PWD/sprites" "$run_dir/sprites"
+ln -sf "$PWD/build/vn-font.ttf" "$run_dir/vn-font.ttf"
+if [ -f vn-config.txt ]; then
+  ln -sf "$PWD/vn-config.txt" "$run_dir/vn-config.txt"
+else
+  rm -f "$run_dir/vn-config.txt"
+fi
+
+echo "Starting the game: P plays, Q quits; A and D run, W jumps, S ducks, Space swings the sword."
+echo "The log is written to $PWD/$run_dir/vantrel.log"
+cd "$run_dir"
+exec ../game/vantrel-game

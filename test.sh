@@ -11,6 +11,6 @@ vn_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVN_SANITIZE=ON
 
 for dir in build build-asan; do
   echo "== Tests in $dir"
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 done

@@ -7,7 +7,7 @@ namespace vn {
 
 /// The engine's colours. Configuration and sprite files name them "black" to
 /// "white" in this order.
-enum Color {
+enum Color : int {
   BLACK = 0,
   RED,
   GREEN,

@@ -9,7 +9,7 @@ inline const std::string CONFIG_FILENAME = "vn-config.txt";
 inline const std::string WINDOW_TITLE_DEFAULT = "Vantrel";
 inline const std::string FONT_FILE_DEFAULT = "vn-font.ttf";
 const int FRAME_TIME_DEFAULT = 33;
-const int WINDOW_STYLE_DEFAULT = 5;    ///< title bar and close button
+const int WINDOW_STYLE_DEFAULT = 5; ///< title bar and close button
 const int WINDOW_STYLE_FULLSCREEN = 8;
 
 /// The engine's settings, each with a default.

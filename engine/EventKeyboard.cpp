@@ -6,12 +6,20 @@ EventKeyboard::EventKeyboard() : key(KEY_UNDEFINED), keyboard_action(KEYBOARD_AC
   setType(KEYBOARD_EVENT);
 }
 
-void EventKeyboard::setKey(int new_key) { key = new_key; }
+void EventKeyboard::setKey(int new_key) {
+  key = new_key;
+}
 
-int EventKeyboard::getKey() const { return key; }
+int EventKeyboard::getKey() const {
+  return key;
+}
 
-void EventKeyboard::setKeyboardAction(int new_action) { keyboard_action = new_action; }
+void EventKeyboard::setKeyboardAction(int new_action) {
+  keyboard_action = new_action;
+}
 
-int EventKeyboard::getKeyboardAction() const { return keyboard_action; }
+int EventKeyboard::getKeyboardAction() const {
+  return keyboard_action;
+}
 
 } // namespace vn

@@ -7,16 +7,28 @@ EventMouse::EventMouse()
   setType(MOUSE_EVENT);
 }
 
-void EventMouse::setMouseAction(int new_action) { mouse_action = new_action; }
+void EventMouse::setMouseAction(int new_action) {
+  mouse_action = new_action;
+}
 
-int EventMouse::getMouseAction() const { return mouse_action; }
+int EventMouse::getMouseAction() const {
+  return mouse_action;
+}
 
-void EventMouse::setMouseButton(int new_button) { mouse_button = new_button; }
+void EventMouse::setMouseButton(int new_button) {
+  mouse_button = new_button;
+}
 
-int EventMouse::getMouseButton() const { return mouse_button; }
+int EventMouse::getMouseButton() const {
+  return mouse_button;
+}
 
-void EventMouse::setMousePosition(Position new_position) { mouse_xy = new_position; }
+void EventMouse::setMousePosition(Position new_position) {
+  mouse_xy = new_position;
+}
 
-Position EventMouse::getMousePosition() const { return mouse_xy; }
+Position EventMouse::getMousePosition() const {
+  return mouse_xy;
+}
 
 } // namespace vn

@@ -2,6 +2,8 @@
 
 namespace vn {
 
-EventOut::EventOut() { setType(OUT_EVENT); }
+EventOut::EventOut() {
+  setType(OUT_EVENT);
+}
 
 } // namespace vn

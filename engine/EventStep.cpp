@@ -4,10 +4,16 @@ namespace vn {
 
 EventStep::EventStep() : EventStep(0) {}
 
-EventStep::EventStep(int step_count) : step_count(step_count) { setType(STEP_EVENT); }
+EventStep::EventStep(int step_count) : step_count(step_count) {
+  setType(STEP_EVENT);
+}
 
-void EventStep::setStepCount(int new_step_count) { step_count = new_step_count; }
+void EventStep::setStepCount(int new_step_count) {
+  step_count = new_step_count;
+}
 
-int EventStep::getStepCount() const { return step_count; }
+int EventStep::getStepCount() const {
+  return step_count;
+}
 
 } // namespace vn

@@ -11,16 +11,28 @@ EventView::EventView(std::string tag, int value, bool delta)
   setType(VIEW_EVENT);
 }
 
-void EventView::setTag(std::string new_tag) { tag = std::move(new_tag); }
+void EventView::setTag(std::string new_tag) {
+  tag = std::move(new_tag);
+}
 
-std::string EventView::getTag() const { return tag; }
+std::string EventView::getTag() const {
+  return tag;
+}
 
-void EventView::setValue(int new_value) { value = new_value; }
+void EventView::setValue(int new_value) {
+  value = new_value;
+}
 
-int EventView::getValue() const { return value; }
+int EventView::getValue() const {
+  return value;
+}
 
-void EventView::setDelta(bool new_delta) { delta = new_delta; }
+void EventView::setDelta(bool new_delta) {
+  delta = new_delta;
+}
 
-bool EventView::getDelta() const { return delta; }
+bool EventView::getDelta() const {
+  return delta;
+}
 
 } // namespace vn

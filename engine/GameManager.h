@@ -5,6 +5,7 @@
 
 namespace vn {
 
+class Clock;
 class TimeSource;
 
 const double ENGINE_VERSION = 4.0;
@@ -32,6 +33,16 @@ public:
 
 private:
   GameManager();
+
+  /// Starts the graphics and input managers (unless headless), the resource
+  /// and the world manager; -1 at the first that fails.
+  int startManagers() const;
+  void sizeWorldToWindow() const;
+  void seedRandomGenerator() const;
+
+  /// Sleeps what is left of the frame after `clock`'s split, less
+  /// `adjust_time`; returns the next adjust time (the oversleep, if any).
+  int paceFrame(const Clock &clock, int adjust_time);
 
   bool game_over;
   int frame_time;

@@ -13,7 +13,11 @@
 
 namespace vn {
 
-enum Alignment {
+class Config;
+
+/// Where drawText places a text around its position. Any other value draws as
+/// left-aligned, so the type holds every int.
+enum Alignment : int {
   ALIGN_LEFT = 0,
   ALIGN_CENTER,
   ALIGN_RIGHT,
@@ -50,6 +54,9 @@ public:
 
 private:
   GraphicsManager();
+
+  /// Opens the configured window; -1 when it cannot be opened.
+  int openWindow(const Config &config);
 
   sf::Font font;
   std::unique_ptr<sf::RenderWindow> window;

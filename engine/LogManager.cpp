@@ -12,7 +12,9 @@ LogManager::LogManager()
   setType("LogManager");
 }
 
-LogManager::~LogManager() { closeFile(); }
+LogManager::~LogManager() {
+  closeFile();
+}
 
 LogManager &LogManager::getInstance() {
   static LogManager instance;
@@ -20,11 +22,13 @@ LogManager &LogManager::getInstance() {
 }
 
 int LogManager::startUp() {
-  if (isStarted()) {
-    writeLog("LogManager::startup(): Warning! LogManager already started.");
-    closeFile();
-  }
+  bool was_started = isStarted();
+  closeFile();
   log_file = std::fopen(LOGFILE_NAME.c_str(), "w");
+  // Written after reopening, so the warning is not lost with the replaced file.
+  if (was_started) {
+    writeLog("LogManager::startup(): Warning! LogManager already started.");
+  }
   if (log_file == nullptr) {
     writeLog("LogManager::startup(): Warning! Unable to open file '%s'.\n", LOGFILE_NAME.c_str());
     return -1;
@@ -77,23 +81,32 @@ int LogManager::writeLine(const char *fmt, va_list args) const {
   int written = std::vfprintf(target, fmt, args);
   failed |= written < 0;
   failed |= std::fputc('\n', target) == EOF;
+  // A line that cannot be flushed has not been written either.
   if (do_flush) {
-    std::fflush(target);
+    failed |= std::fflush(target) == EOF;
   }
   return failed ? -1 : written;
 }
 
-void LogManager::setFlush(bool new_do_flush) { do_flush = new_do_flush; }
+void LogManager::setFlush(bool new_do_flush) {
+  do_flush = new_do_flush;
+}
 
-void LogManager::setLogLevel(int new_log_level) { log_level = new_log_level; }
+void LogManager::setLogLevel(int new_log_level) {
+  log_level = new_log_level;
+}
 
-int LogManager::getLogLevel() const { return log_level; }
+int LogManager::getLogLevel() const {
+  return log_level;
+}
 
 void LogManager::setLogTimeString(bool new_log_time_string) {
   log_time_string = new_log_time_string;
 }
 
-void LogManager::setLogStepCount(bool new_log_step_count) { log_step_count = new_log_step_count; }
+void LogManager::setLogStepCount(bool new_log_step_count) {
+  log_step_count = new_log_step_count;
+}
 
 const char *getTimeString() {
   // Large enough for "(time error)" and for any "%02d:%02d:%02d".

@@ -11,9 +11,13 @@ namespace vn {
 
 Manager::Manager() : type("Manager"), event_count(0), is_started(false) {}
 
-Manager::~Manager() { is_started = false; }
+Manager::~Manager() {
+  is_started = false;
+}
 
-bool Manager::isValid(std::string) const { return false; }
+bool Manager::isValid(std::string) const {
+  return false;
+}
 
 int Manager::startUp() {
   if (is_started) {
@@ -32,11 +36,17 @@ void Manager::shutDown() {
   is_started = false;
 }
 
-std::string Manager::getType() const { return type; }
+std::string Manager::getType() const {
+  return type;
+}
 
-void Manager::setType(std::string new_type) { type = std::move(new_type); }
+void Manager::setType(std::string new_type) {
+  type = std::move(new_type);
+}
 
-bool Manager::isStarted() const { return is_started; }
+bool Manager::isStarted() const {
+  return is_started;
+}
 
 int Manager::findEntry(const std::string &event_type) const {
   for (int i = 0; i < event_count; i++) {

@@ -113,9 +113,39 @@ public:
   int unregisterInterest(std::string event_type);
 
 protected:
+  /// Log level of the lines that trace serialization.
+  static constexpr int DETAIL_LOG_LEVEL = 10;
+
   void markModified(ObjectAttribute attribute);
 
+  /// Appends the item "<key>:<value>," to `text`.
+  static void appendItem(std::string &text, const std::string &key, const std::string &value);
+
+  /// Looks `key` up in the text last parsed by `match`. When it has a value,
+  /// converts it, logs "<reader>: <key> is <value>" at level 10 and returns true.
+  static bool readItem(const char *reader, const std::string &key, int &value);
+  static bool readItem(const char *reader, const std::string &key, bool &value);
+  static bool readItem(const char *reader, const std::string &key, float &value);
+  static bool readItem(const char *reader, const std::string &key, std::string &value);
+
+  /// The value of the first item of `text` with `key`, colons included, or "".
+  /// Event names ("vn::step") and labels ("Score: ") hold colons, which end a
+  /// value that `match` reads, so these are read whole.
+  static std::string wholeValue(const std::string &text, const std::string &key);
+
 private:
+  int changeSolidness(int new_solidness);
+  void advanceAnimation();
+  void setVelocity(float &velocity, float &countdown, float new_velocity);
+  int velocityStep(float velocity, float &countdown);
+  void unregisterAll();
+  void replaceInterests(const std::string &text, int count);
+  void deserializeSprite();
+  void deserializeBox();
+  void deserializePosition();
+  void deserializeAnimation();
+  void deserializeVelocity();
+
   static int next_id;
 
   int id;

@@ -31,7 +31,9 @@ ObjectList &ObjectList::operator=(const ObjectList &other) {
   return *this;
 }
 
-ObjectList::~ObjectList() { std::free(items); }
+ObjectList::~ObjectList() {
+  std::free(items);
+}
 
 void ObjectList::copyFrom(const ObjectList &other) {
   items = other.capacity > 0 ? allocateSlots(other.capacity) : nullptr;
@@ -73,13 +75,21 @@ int ObjectList::remove(Object *object) {
   return -1;
 }
 
-void ObjectList::clear() { count = 0; }
+void ObjectList::clear() {
+  count = 0;
+}
 
-int ObjectList::getCount() const { return count; }
+int ObjectList::getCount() const {
+  return count;
+}
 
-bool ObjectList::isEmpty() const { return count == 0; }
+bool ObjectList::isEmpty() const {
+  return count == 0;
+}
 
-bool ObjectList::isFull() const { return count == capacity; }
+bool ObjectList::isFull() const {
+  return count == capacity;
+}
 
 ObjectList ObjectList::operator+(ObjectList other) const {
   ObjectList big_list(*this);

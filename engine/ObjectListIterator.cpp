@@ -12,7 +12,9 @@ ObjectListIterator &ObjectListIterator::operator=(const ObjectListIterator &othe
   return *this;
 }
 
-void ObjectListIterator::first() { index = 0; }
+void ObjectListIterator::first() {
+  index = 0;
+}
 
 void ObjectListIterator::next() {
   if (index < list->count) {
@@ -20,7 +22,9 @@ void ObjectListIterator::next() {
   }
 }
 
-bool ObjectListIterator::isDone() const { return index >= list->count; }
+bool ObjectListIterator::isDone() const {
+  return index >= list->count;
+}
 
 Object *ObjectListIterator::currentObject() const {
   return isDone() ? nullptr : list->items[index];

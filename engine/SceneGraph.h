@@ -25,6 +25,13 @@ public:
   int updateSolidness(Object *object, Solidness new_solidness);
 
 private:
+  int activate(Object *object);
+  int deactivate(Object *object);
+
+  /// -1 for an altitude outside 0 to MAX_ALTITUDE, else the list's result.
+  int insertVisible(Object *object, int altitude);
+  int removeVisible(Object *object, int altitude);
+
   ObjectList objects;
   ObjectList solid_objects;
   ObjectList visible_objects[MAX_ALTITUDE + 1];

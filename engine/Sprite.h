@@ -1,6 +1,7 @@
 #ifndef VN_SPRITE_H
 #define VN_SPRITE_H
 
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
@@ -39,7 +40,7 @@ private:
   int max_frame_count;
   int frame_count;
   Color color;
-  Frame *frames;
+  std::unique_ptr<Frame[]> frames;
   std::string label;
 };
 

@@ -54,6 +54,9 @@ public:
   ViewObjectLocation getLocation() const;
 
 private:
+  void changeLocation(int new_location);
+  void deserializeColor(int number);
+
   std::string view_string;
   int value;
   bool border;

@@ -1,6 +1,8 @@
 #ifndef VN_WORLD_MANAGER_H
 #define VN_WORLD_MANAGER_H
 
+#include <functional>
+
 #include "engine/Box.h"
 #include "engine/Circle.h"
 #include "engine/Line.h"
@@ -59,6 +61,13 @@ public:
 
 private:
   WorldManager();
+
+  void moveByVelocities();
+
+  /// Delivers the collision events of a move to `where`; false when the move is blocked.
+  bool collide(Object *object, Position where);
+
+  ObjectList activeObjectsWhere(const std::function<bool(Box)> &touches) const;
 
   SceneGraph scene_graph;
   ObjectList deletions;

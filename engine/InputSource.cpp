@@ -1,0 +1,7 @@
+#include "engine/InputSource.h"
+
+namespace vn {
+
+InputSource::~InputSource() = default;
+
+} // namespace vn

@@ -1,0 +1,46 @@
+#include "engine/Music.h"
+
+#include <utility>
+
+#include "engine/LogManager.h"
+
+namespace vn {
+
+namespace {
+const char *const UNDEFINED_LABEL = "[Undefined]";
+const int PLAY_LOG_LEVEL = 5;
+} // namespace
+
+Music::Music() : label(UNDEFINED_LABEL) {}
+
+int Music::loadMusic(std::string filename) {
+  return music.openFromFile(filename) ? 0 : -1;
+}
+
+void Music::setLabel(std::string new_label) {
+  label = std::move(new_label);
+}
+
+std::string Music::getLabel() const {
+  return label;
+}
+
+void Music::play(bool loop) {
+  LogManager::getInstance().writeLog(PLAY_LOG_LEVEL, "Music::play(): Playing music.");
+  music.play();
+  music.setLoop(loop);
+}
+
+void Music::stop() {
+  music.stop();
+}
+
+void Music::pause() {
+  music.pause();
+}
+
+sf::Music *Music::getSfmlMusic() {
+  return &music;
+}
+
+} // namespace vn

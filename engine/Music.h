@@ -1,0 +1,38 @@
+#ifndef VN_MUSIC_H
+#define VN_MUSIC_H
+
+#include <string>
+
+#include <SFML/Audio/Music.hpp>
+
+namespace vn {
+
+/// A piece of music streamed from its file while it plays.
+class Music {
+public:
+  Music();
+  Music(const Music &) = delete;
+  Music &operator=(const Music &) = delete;
+
+  /// 0 when `filename` opens as a stream, -1 otherwise.
+  int loadMusic(std::string filename);
+
+  void setLabel(std::string new_label);
+  std::string getLabel() const;
+
+  /// Starts the music, repeating it until `stop` when `loop` is set.
+  void play(bool loop);
+  void stop();
+  void pause();
+
+  /// The stream itself, not a copy.
+  sf::Music *getSfmlMusic();
+
+private:
+  sf::Music music;
+  std::string label;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef VN_SOUND_H
+#define VN_SOUND_H
+
+#include <string>
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+namespace vn {
+
+/// A sound effect held whole in memory, played as often as wanted.
+class Sound {
+public:
+  Sound();
+  ~Sound();
+  Sound(const Sound &) = delete;
+
+  /// Copies the playback object, the samples and the label, and plays from
+  /// its own copy of the samples afterwards.
+  Sound &operator=(const Sound &other);
+
+  /// 0 when the samples of `filename` were read, -1 otherwise.
+  int loadSound(std::string filename);
+
+  void setLabel(std::string new_label);
+  std::string getLabel() const;
+
+  /// Starts the sound, repeating it until `stop` when `loop` is set.
+  void play(bool loop);
+  void stop();
+  void pause();
+
+  sf::Sound getSfmlSound() const;
+
+private:
+  sf::Sound sound;
+  sf::SoundBuffer sound_buffer;
+  std::string label;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,5 @@
+#include "game/EventClear.h"
+
+EventClear::EventClear() {
+  setType(CLEAR_EVENT);
+}

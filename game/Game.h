@@ -1,0 +1,34 @@
+#ifndef GAME_GAME_H
+#define GAME_GAME_H
+
+#include <string>
+
+#include "engine/Position.h"
+
+namespace vn {
+class Object;
+}
+
+/// Loads the game's sprites from "sprites/<label>-spr.txt", one per label.
+void loadGameSprites();
+
+/// Creates the menu, which the world owns from then on.
+void createMenu();
+
+/// Creates the objects of a new game: the platforms, the background, the score
+/// display and the player with its sword.
+void startGame();
+
+/// Gives `object` the sprite loaded under `label`, box included; false, with
+/// the object unchanged, when no sprite has that label.
+bool setSpriteByLabel(vn::Object &object, const std::string &label);
+
+/// Moves `object` to `where` or, when something solid is in the way there,
+/// to the first free cell right of it on the same row.
+void moveToFreeCell(vn::Object &object, vn::Position where);
+
+/// The next value of the C library's generator modulo `modulus`. A modulus
+/// below 1 (a world of no width or height) gives 0, as a modulus of 1 would.
+int randomModulo(int modulus);
+
+#endif

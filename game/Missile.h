@@ -1,0 +1,31 @@
+#ifndef GAME_MISSILE_H
+#define GAME_MISSILE_H
+
+#include <string>
+
+#include "game/Enemy.h"
+
+/// Falls from the top row and destroys whatever it hits together with itself;
+/// the sword stops it, platforms are knocked away. Every missile that goes
+/// leaves an explosion.
+class Missile : public Enemy {
+public:
+  static inline const std::string TYPE = "missile";
+  static inline const std::string SPRITE_LABEL = "missile";
+  static const int SPRITE_SLOWDOWN = 2;
+
+  Missile();
+
+  /// Leaves an explosion where the missile was.
+  ~Missile() override;
+
+  /// Moves to the first free cell of the top row from a random column on.
+  void placeAtEntry();
+
+protected:
+  void onCollision(const vn::EventCollision *event) override;
+  void onOut(const vn::EventOut *event) override;
+  void onClear() override;
+};
+
+#endif

@@ -1,0 +1,77 @@
+#ifndef VN_E2E_GAME_RUN_H
+#define VN_E2E_GAME_RUN_H
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "e2e/ChildProcess.h"
+#include "e2e/DisplayClient.h"
+#include "e2e/Screen.h"
+#include "e2e/Xdotool.h"
+#include "e2e/XvfbServer.h"
+#include "support/TestRunDir.h"
+
+namespace vn::e2e {
+
+/// How long to wait for the next thing the game shows. Generous, since the
+/// machines are shared and slow; a wait ends as soon as the screen is right.
+const std::chrono::seconds SCREEN_TIMEOUT(15);
+
+using ScreenCheck = std::function<bool(const Screen &)>;
+
+/// Runs the real game program in a fresh run directory (the shipped sprites,
+/// the font, a fixed random seed) on an X display of its own, and drives it
+/// with real key presses. Whatever happens, the game and the display are
+/// stopped at the end.
+class GameRun : public ::testing::Test {
+protected:
+  GameRun();
+
+  /// Starts the game, waits for its window and gives it the keyboard focus.
+  void launch();
+
+  /// Reads the window until `check` holds and returns that screen; nothing
+  /// when the game ends or `timeout` passes first.
+  std::optional<Screen> waitFor(const ScreenCheck &check,
+                                std::chrono::seconds timeout = SCREEN_TIMEOUT);
+
+  /// The screen read last, for failure messages.
+  const Screen &lastScreen() const;
+
+  /// Keys by their X names ("p", "space", "Return").
+  void holdKey(const std::string &key);
+  void releaseKey(const std::string &key);
+  void pressKey(const std::string &key);
+
+  /// Closes the window as a person does with the window's close button.
+  void requestClose();
+
+  /// Expects the game to end by itself with exit code 0 and no sanitizer
+  /// report, its log ending with the shut-down lines.
+  void expectCleanEnd();
+
+  /// Saves the screen as "<name>.png" in the folder that VN_SCREENSHOT_DIR
+  /// names, when it is set.
+  void keepPicture(const Screen &screen, const std::string &name) const;
+
+  /// What the game wrote to "vantrel.log", and to its standard output and error.
+  std::string log() const;
+  std::string errors() const;
+
+private:
+  XvfbServer server;
+  DisplayClient display;
+  Xdotool xdotool;
+  test::TestRunDir run_dir;
+  std::optional<ChildProcess> game;
+  WindowId window = 0;
+  Screen last_screen{sf::Image()};
+};
+
+} // namespace vn::e2e
+
+#endif

@@ -1,0 +1,130 @@
+#include "e2e/Screen.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace vn::e2e {
+
+namespace {
+
+/// A channel this close to 0 or 255 counts as off or on.
+const int CHANNEL_TOLERANCE = 60;
+const int FULL_CHANNEL = 255;
+/// Pixels of one colour a cell needs, so that a stray pixel of a neighbour's
+/// glyph does not count.
+const int MIN_PIXELS_PER_CELL = 3;
+const int COLOR_COUNT = WHITE + 1;
+
+const char *const COLOR_NAMES[] = {"black", "red",  "green", "yellow",
+                                   "blue",  "magenta", "cyan",  "white"};
+
+/// Indexed by red, green and blue as bits 2, 1 and 0.
+const Color COLOR_BY_CHANNELS[] = {BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, YELLOW, WHITE};
+
+/// The engine draws its colours at full strength: each channel is on or off.
+std::optional<Color> classify(const sf::Color &pixel) {
+  int bits = 0;
+  for (const sf::Uint8 value : {pixel.r, pixel.g, pixel.b}) {
+    if (value >= FULL_CHANNEL - CHANNEL_TOLERANCE) {
+      bits = bits * 2 + 1;
+    } else if (value <= CHANNEL_TOLERANCE) {
+      bits = bits * 2;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return COLOR_BY_CHANNELS[bits];
+}
+
+std::uint8_t bit(Color color) { return static_cast<std::uint8_t>(1 << color); }
+
+} // namespace
+
+const CellArea Screen::WHOLE = {0, 0, COLUMNS - 1, ROWS - 1};
+
+Screen::Screen(const sf::Image &picture) : picture(picture) {
+  const sf::Vector2u size = picture.getSize();
+  if (size.x == 0 || size.y == 0) {
+    return;
+  }
+  cell_colors.assign(COLUMNS * ROWS, 0);
+  for (int row = 0; row < ROWS; row++) {
+    for (int column = 0; column < COLUMNS; column++) {
+      std::array<int, COLOR_COUNT> pixels = {};
+      for (unsigned int y = size.y * row / ROWS; y < size.y * (row + 1) / ROWS; y++) {
+        for (unsigned int x = size.x * column / COLUMNS; x < size.x * (column + 1) / COLUMNS;
+             x++) {
+          if (const std::optional<Color> color = classify(picture.getPixel(x, y))) {
+            pixels[*color]++;
+          }
+        }
+      }
+      for (int color = RED; color < COLOR_COUNT; color++) {
+        if (pixels[color] >= MIN_PIXELS_PER_CELL) {
+          colorsAt(column, row) |= bit(static_cast<Color>(color));
+        }
+      }
+    }
+  }
+}
+
+bool Screen::isEmpty() const { return cell_colors.empty(); }
+
+std::uint8_t &Screen::colorsAt(int column, int row) { return cell_colors[row * COLUMNS + column]; }
+
+std::uint8_t Screen::colorsAt(int column, int row) const {
+  return cell_colors[row * COLUMNS + column];
+}
+
+bool Screen::shows(Color color, CellArea area) const {
+  if (isEmpty()) {
+    return false;
+  }
+  for (int row = std::max(area.top, 0); row <= std::min(area.bottom, ROWS - 1); row++) {
+    for (int column = std::max(area.left, 0); column <= std::min(area.right, COLUMNS - 1);
+         column++) {
+      if (colorsAt(column, row) & bit(color)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::optional<CellArea> Screen::areaOf(Color color) const {
+  std::optional<CellArea> area;
+  for (int row = 0; !isEmpty() && row < ROWS; row++) {
+    for (int column = 0; column < COLUMNS; column++) {
+      if (!(colorsAt(column, row) & bit(color))) {
+        continue;
+      }
+      if (!area) {
+        area = CellArea{column, row, column, row};
+      }
+      area->left = std::min(area->left, column);
+      area->right = std::max(area->right, column);
+      area->bottom = row;
+    }
+  }
+  return area;
+}
+
+const sf::Image &Screen::getPicture() const { return picture; }
+
+std::string Screen::describe() const {
+  if (isEmpty()) {
+    return "no picture of the window";
+  }
+  std::ostringstream text;
+  text << "colours shown (columns x rows):";
+  for (int color = RED; color < COLOR_COUNT; color++) {
+    if (const std::optional<CellArea> area = areaOf(static_cast<Color>(color))) {
+      text << " " << COLOR_NAMES[color] << " " << area->left << ".." << area->right << " x "
+           << area->top << ".." << area->bottom << ";";
+    }
+  }
+  return text.str();
+}
+
+} // namespace vn::e2e

@@ -1,0 +1,40 @@
+#include "support/HeadlessEngine.h"
+
+#include <fstream>
+
+#include "engine/Config.h"
+#include "engine/GameManager.h"
+#include "engine/LogManager.h"
+#include "engine/TimeSource.h"
+
+namespace vn::test {
+
+HeadlessEngine::HeadlessEngine(const std::string &extra_config) {
+  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\n" + extra_config);
+  start_result = GameManager::getInstance().startUp();
+  // As the program does, so that a test reads every line while the engine runs.
+  if (start_result == 0) {
+    LogManager::getInstance().setFlush(true);
+  }
+}
+
+HeadlessEngine::~HeadlessEngine() {
+  GameManager::getInstance().shutDown();
+  GameManager::getInstance().setTimeSource(TimeSource::system());
+}
+
+int HeadlessEngine::getStartResult() const {
+  return start_result;
+}
+
+std::vector<std::string> readLines(const std::string &name) {
+  std::vector<std::string> lines;
+  std::ifstream file(name);
+  std::string line;
+  while (std::getline(file, line)) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+} // namespace vn::test

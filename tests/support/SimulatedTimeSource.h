@@ -1,0 +1,38 @@
+#ifndef VN_TEST_SIMULATED_TIME_SOURCE_H
+#define VN_TEST_SIMULATED_TIME_SOURCE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/TimeSource.h"
+
+namespace vn::test {
+
+/// A clock that moves only when told: sleeps are recorded and advance it by
+/// what was asked (plus a scripted oversleep), and a test advances it to stand
+/// for work done. Readings wrap at 32 bits like the real ones.
+class SimulatedTimeSource : public TimeSource {
+public:
+  explicit SimulatedTimeSource(int start_time = 0);
+
+  int now() const override;
+  void sleep(int milliseconds) override;
+
+  /// Moves the time on by `microseconds`, or back when negative.
+  void advance(int microseconds);
+
+  /// The next sleep lasts `microseconds` longer than asked (shorter when negative).
+  void setNextOversleep(int microseconds);
+
+  /// Every sleep asked for, in milliseconds, in order.
+  std::vector<int> getSleeps() const;
+
+private:
+  std::uint32_t time;
+  int next_oversleep;
+  std::vector<int> sleeps;
+};
+
+} // namespace vn::test
+
+#endif
