@@ -134,22 +134,13 @@ int ViewObject::deserialize(std::string text) {
     setBorder(flag);
   }
   if (readItem(DESERIALIZE, "color", number)) {
-    deserializeColor(number);
+    // Stored as read: drawing refuses a number that names no colour.
+    setColor(static_cast<Color>(number));
   }
   if (readItem(DESERIALIZE, "location", number)) {
     changeLocation(number);
   }
   return 0;
-}
-
-// A number that names none of the colours cannot be held as a Color, so it is refused here.
-void ViewObject::deserializeColor(int number) {
-  if (!valueInRange(number, BLACK, WHITE)) {
-    LogManager::getInstance().writeLog(
-        "ViewObject::deserialize(): color %d not one of the eight colours.  Ignored.", number);
-    return;
-  }
-  setColor(static_cast<Color>(number));
 }
 
 bool ViewObject::isModified() const {

@@ -55,7 +55,6 @@ public:
 
 private:
   void changeLocation(int new_location);
-  void deserializeColor(int number);
 
   std::string view_string;
   int value;

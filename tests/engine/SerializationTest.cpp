@@ -292,8 +292,10 @@ TEST_F(SerializationTest, AViewObjectReadsItsOwnItemsAfterTheObjects) {
        [](const ViewObject &v) { EXPECT_EQ(TOP_CENTER, v.getLocation()); },
        {"ViewObject::setLocation(): Location out of range (9).  Ignored."}},
       {"color:12,",
-       [](const ViewObject &v) { EXPECT_EQ(WHITE, v.getColor()); },
-       {"ViewObject::deserialize(): color 12 not one of the eight colours.  Ignored."}},
+       [](const ViewObject &v) {
+         EXPECT_EQ(12, v.getColor()) << "drawing refuses it, not reading";
+       },
+       {"ViewObject::deserialize(): color is 12"}},
       {"pos-x:3,pos-y:4,value:,",
        [](const ViewObject &v) {
          EXPECT_EQ(Position(3, 4), v.getPosition());
