@@ -14,7 +14,7 @@ const int PLAY_LOG_LEVEL = 5;
 Music::Music() : label(UNDEFINED_LABEL) {}
 
 int Music::loadMusic(std::string filename) {
-  return music.openFromFile(filename) ? 0 : -1;
+  return stream().openFromFile(filename) ? 0 : -1;
 }
 
 void Music::setLabel(std::string new_label) {
@@ -27,20 +27,31 @@ std::string Music::getLabel() const {
 
 void Music::play(bool loop) {
   LogManager::getInstance().writeLog(PLAY_LOG_LEVEL, "Music::play(): Playing music.");
-  music.play();
-  music.setLoop(loop);
+  stream().play();
+  stream().setLoop(loop);
 }
 
 void Music::stop() {
-  music.stop();
+  if (music) {
+    music->stop();
+  }
 }
 
 void Music::pause() {
-  music.pause();
+  if (music) {
+    music->pause();
+  }
 }
 
 sf::Music *Music::getSfmlMusic() {
-  return &music;
+  return &stream();
+}
+
+sf::Music &Music::stream() {
+  if (!music) {
+    music = std::make_unique<sf::Music>();
+  }
+  return *music;
 }
 
 } // namespace vn

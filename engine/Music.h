@@ -1,6 +1,7 @@
 #ifndef VN_MUSIC_H
 #define VN_MUSIC_H
 
+#include <memory>
 #include <string>
 
 #include <SFML/Audio/Music.hpp>
@@ -29,7 +30,10 @@ public:
   sf::Music *getSfmlMusic();
 
 private:
-  sf::Music music;
+  // Made on first use: unused table entries open no audio device.
+  sf::Music &stream();
+
+  std::unique_ptr<sf::Music> music;
   std::string label;
 };
 

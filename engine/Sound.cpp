@@ -15,7 +15,7 @@ Sound::Sound() : label(UNDEFINED_LABEL) {}
 
 Sound::~Sound() {
   // Let go of the samples before they are freed.
-  sound.resetBuffer();
+  sound.reset();
 }
 
 Sound &Sound::operator=(const Sound &other) {
@@ -23,15 +23,20 @@ Sound &Sound::operator=(const Sound &other) {
   sound_buffer = other.sound_buffer;
   label = other.label;
   // The copied playback object still plays from the other sound's samples.
-  sound.setBuffer(sound_buffer);
+  if (sound) {
+    sound->setBuffer(*sound_buffer);
+  }
   return *this;
 }
 
 int Sound::loadSound(std::string filename) {
-  if (!sound_buffer.loadFromFile(filename)) {
+  sf::SoundBuffer samples;
+  if (!samples.loadFromFile(filename)) {
     return -1;
   }
-  sound.setBuffer(sound_buffer);
+  sound.reset();
+  sound_buffer = std::move(samples);
+  sound.emplace(*sound_buffer);
   return 0;
 }
 
@@ -45,20 +50,26 @@ std::string Sound::getLabel() const {
 
 void Sound::play(bool loop) {
   LogManager::getInstance().writeLog(PLAY_LOG_LEVEL, "Sound::play(): Playing sound.");
-  sound.play();
-  sound.setLoop(loop);
+  if (sound) {
+    sound->play();
+    sound->setLoop(loop);
+  }
 }
 
 void Sound::stop() {
-  sound.stop();
+  if (sound) {
+    sound->stop();
+  }
 }
 
 void Sound::pause() {
-  sound.pause();
+  if (sound) {
+    sound->pause();
+  }
 }
 
 sf::Sound Sound::getSfmlSound() const {
-  return sound;
+  return sound ? *sound : sf::Sound();
 }
 
 } // namespace vn

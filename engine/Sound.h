@@ -1,6 +1,7 @@
 #ifndef VN_SOUND_H
 #define VN_SOUND_H
 
+#include <optional>
 #include <string>
 
 #include <SFML/Audio/Sound.hpp>
@@ -33,8 +34,10 @@ public:
   sf::Sound getSfmlSound() const;
 
 private:
-  sf::Sound sound;
-  sf::SoundBuffer sound_buffer;
+  // Made by the first successful load: an audio device is opened only by a
+  // game that really loads sounds, and unused table entries hold no source.
+  std::optional<sf::Sound> sound;
+  std::optional<sf::SoundBuffer> sound_buffer;
   std::string label;
 };
 
