@@ -19,7 +19,7 @@ namespace vn::e2e {
 namespace {
 
 const std::chrono::milliseconds POLL_INTERVAL(20);
-const std::chrono::milliseconds KILL_GRACE(0);
+const std::chrono::milliseconds NO_GRACE(0);
 const int EXEC_FAILED = 127;
 const int SIGNAL_EXIT_BASE = 128;
 
@@ -70,7 +70,9 @@ ChildProcess::ChildProcess(const Launch &launch) {
   }
 }
 
-ChildProcess::~ChildProcess() { stop(SIGKILL, KILL_GRACE); }
+ChildProcess::~ChildProcess() {
+  stop(SIGKILL, NO_GRACE);
+}
 
 bool ChildProcess::reap(int options) {
   if (exit_status) {
@@ -95,7 +97,9 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
   return exit_status;
 }
 
-bool ChildProcess::isRunning() { return !reap(WNOHANG); }
+bool ChildProcess::isRunning() {
+  return !reap(WNOHANG);
+}
 
 void ChildProcess::stop(int signal, std::chrono::milliseconds grace) {
   if (!isRunning()) {
@@ -151,7 +155,7 @@ std::string runForOutput(Launch launch, std::chrono::milliseconds timeout) {
   const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
       deadline - std::chrono::steady_clock::now());
   const std::optional<int> status = process.waitForExit(std::max(remaining, POLL_INTERVAL));
-  if (status != 0) {
+  if (!status || *status != 0) {
     throw std::runtime_error(launch.arguments.front() +
                              (status ? " failed" : " did not finish in time"));
   }

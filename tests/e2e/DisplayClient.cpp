@@ -1,5 +1,7 @@
 #include "e2e/DisplayClient.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -12,28 +14,39 @@ namespace vn::e2e {
 namespace {
 
 const int RGBA_CHANNELS = 4;
+const int BITS_PER_PIXEL = 32;
 const sf::Uint8 OPAQUE = 255;
 
 /// A window may vanish while it is being read (the program under test ends):
 /// that X error is expected, and Xlib's default handler would end the test.
-int ignoreError(Display *, XErrorEvent *) { return 0; }
-
-sf::Uint8 channel(unsigned long pixel, unsigned long mask) {
-  return static_cast<sf::Uint8>((pixel & mask) >> __builtin_ctzl(mask));
+int ignoreError(Display *, XErrorEvent *) {
+  return 0;
 }
 
-sf::Image toImage(XImage *image) {
-  std::vector<sf::Uint8> rgba;
-  rgba.reserve(static_cast<size_t>(image->width * image->height * RGBA_CHANNELS));
-  for (int y = 0; y < image->height; y++) {
-    for (int x = 0; x < image->width; x++) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      rgba.insert(rgba.end(), {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                               channel(pixel, image->blue_mask), OPAQUE});
+/// Converts a 24-bit picture, which X keeps in 32 bits a pixel; an empty image
+/// for any other layout.
+sf::Image toImage(const XImage &image) {
+  sf::Image picture;
+  if (image.bits_per_pixel != BITS_PER_PIXEL) {
+    return picture;
+  }
+  const int red_shift = __builtin_ctzl(image.red_mask);
+  const int green_shift = __builtin_ctzl(image.green_mask);
+  const int blue_shift = __builtin_ctzl(image.blue_mask);
+  std::vector<sf::Uint8> rgba(static_cast<size_t>(image.width * image.height * RGBA_CHANNELS));
+  sf::Uint8 *out = rgba.data();
+  for (int y = 0; y < image.height; y++) {
+    const auto *row = reinterpret_cast<const std::uint32_t *>(
+        image.data + static_cast<ptrdiff_t>(y) * image.bytes_per_line);
+    for (int x = 0; x < image.width; x++) {
+      const std::uint32_t pixel = row[x];
+      *out++ = static_cast<sf::Uint8>(pixel >> red_shift);
+      *out++ = static_cast<sf::Uint8>(pixel >> green_shift);
+      *out++ = static_cast<sf::Uint8>(pixel >> blue_shift);
+      *out++ = OPAQUE;
     }
   }
-  sf::Image picture;
-  picture.create(static_cast<unsigned int>(image->width), static_cast<unsigned int>(image->height),
+  picture.create(static_cast<unsigned int>(image.width), static_cast<unsigned int>(image.height),
                  rgba.data());
   return picture;
 }
@@ -48,7 +61,9 @@ DisplayClient::DisplayClient(const std::string &display_name)
   XSetErrorHandler(ignoreError);
 }
 
-DisplayClient::~DisplayClient() { XCloseDisplay(display); }
+DisplayClient::~DisplayClient() {
+  XCloseDisplay(display);
+}
 
 sf::Image DisplayClient::grab(WindowId window) const {
   XWindowAttributes attributes;
@@ -59,13 +74,13 @@ sf::Image DisplayClient::grab(WindowId window) const {
   int top = 0;
   Window child = 0;
   XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
-  XImage *image = XGetImage(display, attributes.root, left, top,
-                            static_cast<unsigned int>(attributes.width),
-                            static_cast<unsigned int>(attributes.height), AllPlanes, ZPixmap);
+  XImage *image =
+      XGetImage(display, attributes.root, left, top, static_cast<unsigned int>(attributes.width),
+                static_cast<unsigned int>(attributes.height), AllPlanes, ZPixmap);
   if (image == nullptr) {
     return {};
   }
-  sf::Image picture = toImage(image);
+  sf::Image picture = toImage(*image);
   XDestroyImage(image);
   return picture;
 }

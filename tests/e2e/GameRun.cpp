@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -52,6 +53,9 @@ GameRun::GameRun() : display(server.getDisplayName()), xdotool(server) {
 void GameRun::launch() {
   const std::string errors_path = (fs::path(run_dir.getPath()) / ERRORS_FILE).string();
   const int errors_fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (errors_fd < 0) {
+    throw std::runtime_error("cannot make " + errors_path);
+  }
   Launch launch;
   launch.arguments = {VN_GAME_PATH};
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
@@ -80,18 +84,26 @@ std::optional<Screen> GameRun::waitFor(const ScreenCheck &check, std::chrono::se
   }
 }
 
-const Screen &GameRun::lastScreen() const { return last_screen; }
+const Screen &GameRun::lastScreen() const {
+  return last_screen;
+}
 
-void GameRun::holdKey(const std::string &key) { xdotool.keyDown(key); }
+void GameRun::holdKey(const std::string &key) {
+  xdotool.keyDown(key);
+}
 
-void GameRun::releaseKey(const std::string &key) { xdotool.keyUp(key); }
+void GameRun::releaseKey(const std::string &key) {
+  xdotool.keyUp(key);
+}
 
 void GameRun::pressKey(const std::string &key) {
   holdKey(key);
   releaseKey(key);
 }
 
-void GameRun::requestClose() { display.requestClose(window); }
+void GameRun::requestClose() {
+  display.requestClose(window);
+}
 
 void GameRun::expectCleanEnd() {
   const std::optional<int> exit_code = game->waitForExit(EXIT_TIMEOUT);

@@ -19,7 +19,7 @@ namespace vn::e2e {
 
 /// How long to wait for the next thing the game shows. Generous, since the
 /// machines are shared and slow; a wait ends as soon as the screen is right.
-const std::chrono::seconds SCREEN_TIMEOUT(15);
+const std::chrono::seconds SCREEN_TIMEOUT(60);
 
 using ScreenCheck = std::function<bool(const Screen &)>;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/GameRun.h"
 
@@ -18,6 +19,8 @@ const CellArea PLATFORM_ROWS = {0, 13, Screen::COLUMNS - 1, Screen::ROWS - 1};
 const CellArea BACKGROUND_ROWS = {0, 16, Screen::COLUMNS - 1, Screen::ROWS - 1};
 /// The menu's yellow frame reaches at least this far to every side.
 const CellArea MENU_FRAME_REACH = {2, 2, 77, 21};
+/// The player starts at cell (10, 10), its 3 x 4 figure centred there.
+const CellArea PLAYER_START = {9, 8, 11, 11};
 /// Cells the player must run to the right to show that it runs.
 const int RUN_DISTANCE = 2;
 
@@ -27,7 +30,9 @@ bool showsSplash(const Screen &screen) {
          !screen.shows(YELLOW);
 }
 
-bool showsInsect(const Screen &screen) { return screen.shows(BLUE); }
+bool showsInsect(const Screen &screen) {
+  return screen.shows(BLUE);
+}
 
 /// The yellow menu frame around the whole window, and no game.
 bool showsMenu(const Screen &screen) {
@@ -43,25 +48,42 @@ bool showsGame(const Screen &screen) {
          screen.shows(BLUE, BACKGROUND_ROWS) && screen.shows(YELLOW, SCORE_CORNER);
 }
 
-bool showsSword(const Screen &screen) { return screen.shows(CYAN); }
-
-std::optional<CellArea> playerOn(const Screen &screen) { return screen.areaOf(WHITE); }
-
-/// True once the player is higher than on the screen before: only a jump lifts it.
-ScreenCheck playerRises() {
-  return [previous_top = std::optional<int>()](const Screen &screen) mutable {
-    const std::optional<CellArea> player = playerOn(screen);
-    const bool rose = player && previous_top && player->top < *previous_top;
-    previous_top = player ? std::optional<int>(player->top) : std::nullopt;
-    return rose;
-  };
+bool showsSword(const Screen &screen) {
+  return screen.shows(CYAN);
 }
 
-/// True once the player stands right of `column`; left alone it drifts left.
-ScreenCheck playerRightOf(int column) {
-  return [column](const Screen &screen) {
-    const std::optional<CellArea> player = playerOn(screen);
-    return player && player->left > column;
+std::optional<CellArea> playerOn(const Screen &screen) {
+  return screen.areaOf(WHITE);
+}
+
+/// Only a jump lifts the player above where it starts; it falls otherwise.
+bool playerJumped(const Screen &screen) {
+  const std::optional<CellArea> player = playerOn(screen);
+  return player && player->top < PLAYER_START.top;
+}
+
+/// Only running takes the player right of where it starts; it drifts left otherwise.
+bool playerRan(const Screen &screen) {
+  const std::optional<CellArea> player = playerOn(screen);
+  return player && player->left >= PLAYER_START.left + RUN_DISTANCE;
+}
+
+/// Something to see at least once while waiting.
+struct Sight {
+  const char *what;
+  ScreenCheck check;
+  bool seen;
+};
+
+/// True once every sight has been seen on some screen.
+ScreenCheck allSeen(std::vector<Sight> &sights) {
+  return [&sights](const Screen &screen) {
+    bool all = true;
+    for (Sight &sight : sights) {
+      sight.seen = sight.seen || sight.check(screen);
+      all = all && sight.seen;
+    }
+    return all;
   };
 }
 
@@ -76,24 +98,24 @@ TEST_F(GameRun, SplashMenuAndAPlayedGameEndInTheMenuWhoseQuitEndsTheProgram) {
   ASSERT_TRUE(menu) << lastScreen().describe();
   keepPicture(*menu, "menu");
 
+  // The keys are down from the game's first step, before the player can
+  // drift off its first platform.
+  const char *const play_keys[] = {"w", "space", "d"};
+  for (const char *key : play_keys) {
+    holdKey(key);
+  }
   pressKey("p");
   const std::optional<Screen> game = waitFor(showsGame);
   ASSERT_TRUE(game) << lastScreen().describe();
-  EXPECT_FALSE(showsSword(*game)) << "the sword is away until Space";
   keepPicture(*game, "game");
-
-  holdKey("x");
-  EXPECT_TRUE(waitFor(playerRises())) << "no jump; " << lastScreen().describe();
-
-  const std::optional<Screen> before_run = waitFor(showsGame);
-  ASSERT_TRUE(before_run) << lastScreen().describe();
-  holdKey("d");
-  EXPECT_TRUE(waitFor(playerRightOf(playerOn(*before_run)->left + RUN_DISTANCE - 1)))
-      << "no run to the right; " << lastScreen().describe();
-
-  holdKey("space");
-  EXPECT_TRUE(waitFor(showsSword)) << "no sword; " << lastScreen().describe();
-  for (const char *key : {"space", "d", "w"}) {
+  std::vector<Sight> sights = {{"a jump", playerJumped, false},
+                               {"a run", playerRan, false},
+                               {"the sword", showsSword, false}};
+  waitFor(allSeen(sights));
+  for (const Sight &sight : sights) {
+    EXPECT_TRUE(sight.seen) << "never saw " << sight.what << "; " << lastScreen().describe();
+  }
+  for (const char *key : play_keys) {
     releaseKey(key);
   }
 
@@ -110,9 +132,12 @@ TEST_F(GameRun, QuitDuringAGameReachesTheMenuToEndTheProgram) {
   launch();
   ASSERT_TRUE(waitFor(showsMenu)) << lastScreen().describe();
   pressKey("p");
-  ASSERT_TRUE(waitFor(showsGame)) << lastScreen().describe();
+  const std::optional<Screen> game = waitFor(showsGame);
+  ASSERT_TRUE(game) << lastScreen().describe();
+  EXPECT_FALSE(showsSword(*game)) << "the sword is away until Space";
 
-  // Q ends the game; its held or released event then reaches the menu.
+  // Q ends the game; the menu then gets its held event, or its released one
+  // once Q is let go after the menu shows (or the program has ended).
   holdKey("q");
   waitFor(showsMenu);
   releaseKey("q");
@@ -132,7 +157,7 @@ TEST_F(GameRun, ClosingTheWindowDuringAGameEndsTheProgramCleanly) {
 TEST_F(GameRun, AKeySkipsTheSplashStraightToTheMenu) {
   // Down before the window opens, so the splash sees it in its first step,
   // before the insect is made.
-  //holdKey("Return");
+  holdKey("Return");
   launch();
   const std::optional<Screen> first =
       waitFor([](const Screen &screen) { return showsMenu(screen) || showsInsect(screen); });

@@ -15,29 +15,39 @@ const int FULL_CHANNEL = 255;
 /// glyph does not count.
 const int MIN_PIXELS_PER_CELL = 3;
 const int COLOR_COUNT = WHITE + 1;
+const int RGB_CHANNELS = 3;
+const int RGBA_CHANNELS = 4;
 
-const char *const COLOR_NAMES[] = {"black", "red",  "green", "yellow",
+const char *const COLOR_NAMES[] = {"black", "red",     "green", "yellow",
                                    "blue",  "magenta", "cyan",  "white"};
 
 /// Indexed by red, green and blue as bits 2, 1 and 0.
 const Color COLOR_BY_CHANNELS[] = {BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, YELLOW, WHITE};
 
+bool isOff(sf::Uint8 value) {
+  return value <= CHANNEL_TOLERANCE;
+}
+
+bool isOn(sf::Uint8 value) {
+  return value >= FULL_CHANNEL - CHANNEL_TOLERANCE;
+}
+
 /// The engine draws its colours at full strength: each channel is on or off.
-std::optional<Color> classify(const sf::Color &pixel) {
+/// Blends (antialiased edges) match no colour.
+std::optional<Color> classify(const sf::Uint8 *rgba) {
   int bits = 0;
-  for (const sf::Uint8 value : {pixel.r, pixel.g, pixel.b}) {
-    if (value >= FULL_CHANNEL - CHANNEL_TOLERANCE) {
-      bits = bits * 2 + 1;
-    } else if (value <= CHANNEL_TOLERANCE) {
-      bits = bits * 2;
-    } else {
+  for (int channel = 0; channel < RGB_CHANNELS; channel++) {
+    if (!isOn(rgba[channel]) && !isOff(rgba[channel])) {
       return std::nullopt;
     }
+    bits = bits * 2 + (isOn(rgba[channel]) ? 1 : 0);
   }
   return COLOR_BY_CHANNELS[bits];
 }
 
-std::uint8_t bit(Color color) { return static_cast<std::uint8_t>(1 << color); }
+std::uint8_t bit(Color color) {
+  return static_cast<std::uint8_t>(1 << color);
+}
 
 } // namespace
 
@@ -48,30 +58,38 @@ Screen::Screen(const sf::Image &picture) : picture(picture) {
   if (size.x == 0 || size.y == 0) {
     return;
   }
-  cell_colors.assign(COLUMNS * ROWS, 0);
-  for (int row = 0; row < ROWS; row++) {
-    for (int column = 0; column < COLUMNS; column++) {
-      std::array<int, COLOR_COUNT> pixels = {};
-      for (unsigned int y = size.y * row / ROWS; y < size.y * (row + 1) / ROWS; y++) {
-        for (unsigned int x = size.x * column / COLUMNS; x < size.x * (column + 1) / COLUMNS;
-             x++) {
-          if (const std::optional<Color> color = classify(picture.getPixel(x, y))) {
-            pixels[*color]++;
-          }
-        }
+  // Pixels of each colour in each cell, counted in one pass over the picture.
+  std::vector<std::array<int, COLOR_COUNT>> pixels(COLUMNS * ROWS);
+  std::vector<int> column_of(size.x);
+  for (unsigned int x = 0; x < size.x; x++) {
+    column_of[x] = static_cast<int>(x * COLUMNS / size.x);
+  }
+  const sf::Uint8 *rgba = picture.getPixelsPtr();
+  for (unsigned int y = 0; y < size.y; y++) {
+    const int row = static_cast<int>(y * ROWS / size.y);
+    for (unsigned int x = 0; x < size.x; x++, rgba += RGBA_CHANNELS) {
+      // Most of the window is the black background: pass over it quickly.
+      if (isOff(rgba[0]) && isOff(rgba[1]) && isOff(rgba[2])) {
+        continue;
       }
-      for (int color = RED; color < COLOR_COUNT; color++) {
-        if (pixels[color] >= MIN_PIXELS_PER_CELL) {
-          colorsAt(column, row) |= bit(static_cast<Color>(color));
-        }
+      if (const std::optional<Color> color = classify(rgba)) {
+        pixels[row * COLUMNS + column_of[x]][*color]++;
+      }
+    }
+  }
+  cell_colors.assign(COLUMNS * ROWS, 0);
+  for (size_t cell = 0; cell < pixels.size(); cell++) {
+    for (int color = RED; color < COLOR_COUNT; color++) {
+      if (pixels[cell][color] >= MIN_PIXELS_PER_CELL) {
+        cell_colors[cell] |= bit(static_cast<Color>(color));
       }
     }
   }
 }
 
-bool Screen::isEmpty() const { return cell_colors.empty(); }
-
-std::uint8_t &Screen::colorsAt(int column, int row) { return cell_colors[row * COLUMNS + column]; }
+bool Screen::isEmpty() const {
+  return cell_colors.empty();
+}
 
 std::uint8_t Screen::colorsAt(int column, int row) const {
   return cell_colors[row * COLUMNS + column];
@@ -110,7 +128,9 @@ std::optional<CellArea> Screen::areaOf(Color color) const {
   return area;
 }
 
-const sf::Image &Screen::getPicture() const { return picture; }
+const sf::Image &Screen::getPicture() const {
+  return picture;
+}
 
 std::string Screen::describe() const {
   if (isEmpty()) {

@@ -47,7 +47,6 @@ public:
   std::string describe() const;
 
 private:
-  std::uint8_t &colorsAt(int column, int row);
   std::uint8_t colorsAt(int column, int row) const;
 
   sf::Image picture;

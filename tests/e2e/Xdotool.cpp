@@ -24,8 +24,8 @@ std::string Xdotool::run(const std::vector<std::string> &arguments,
 }
 
 WindowId Xdotool::findWindow(const std::string &title) const {
-  const std::string output = run({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"},
-                                   WINDOW_TIMEOUT);
+  const std::string output =
+      run({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, WINDOW_TIMEOUT);
   return std::stoul(output);
 }
 
@@ -33,8 +33,12 @@ void Xdotool::focus(WindowId window) const {
   run({"windowfocus", "--sync", std::to_string(window)}, COMMAND_TIMEOUT);
 }
 
-void Xdotool::keyDown(const std::string &key) const { run({"keydown", key}, COMMAND_TIMEOUT); }
+void Xdotool::keyDown(const std::string &key) const {
+  run({"keydown", key}, COMMAND_TIMEOUT);
+}
 
-void Xdotool::keyUp(const std::string &key) const { run({"keyup", key}, COMMAND_TIMEOUT); }
+void Xdotool::keyUp(const std::string &key) const {
+  run({"keyup", key}, COMMAND_TIMEOUT);
+}
 
 } // namespace vn::e2e

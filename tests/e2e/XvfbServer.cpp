@@ -50,9 +50,13 @@ XvfbServer::XvfbServer() {
   display_name = ":" + number;
 }
 
-XvfbServer::~XvfbServer() { process->stop(SIGTERM, STOP_GRACE); }
+XvfbServer::~XvfbServer() {
+  process->stop(SIGTERM, STOP_GRACE);
+}
 
-std::string XvfbServer::getDisplayName() const { return display_name; }
+std::string XvfbServer::getDisplayName() const {
+  return display_name;
+}
 
 std::vector<std::string> XvfbServer::environmentFor(bool keep_preload) const {
   std::vector<std::string> dropped = {"DISPLAY"};

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes the README's pictures docs/splash.png, docs/menu.png and docs/game.png:
+# the end-to-end test that plays through the splash screen, the menu and a game
+# saves what the window shows at each, when VN_SCREENSHOT_DIR names a folder.
+# The test starts its own virtual display, so no screen is needed.
+# VN_BUILD_DIR picks the release build folder (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+build_dir=${VN_BUILD_DIR:-build}
+vn_install_missing
+vn_build "$build_dir" -DCMAKE_BUILD_TYPE=Release
+
+mkdir -p docs
+VN_SCREENSHOT_DIR="$PWD/docs" ctest --test-dir "$build_dir" --output-on-failure \
+  -R '^GameRun\.SplashMenuAndAPlayedGame'
+echo "Pictures written: docs/splash.png docs/menu.png docs/game.png"
