@@ -56,7 +56,7 @@ void GameRun::launch() {
   if (errors_fd < 0) {
     throw std::runtime_error("cannot make " + errors_path);
   }
-  Launch launch;
+  test::Launch launch;
   launch.arguments = {VN_GAME_PATH};
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
   launch.environment = server.environmentFor(true);

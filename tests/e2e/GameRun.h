@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "e2e/ChildProcess.h"
 #include "e2e/DisplayClient.h"
 #include "e2e/Screen.h"
 #include "e2e/Xdotool.h"
-#include "e2e/XvfbServer.h"
+#include "support/ChildProcess.h"
 #include "support/TestRunDir.h"
+#include "support/XvfbServer.h"
 
 namespace vn::e2e {
 
@@ -63,11 +63,11 @@ protected:
   std::string errors() const;
 
 private:
-  XvfbServer server;
+  test::XvfbServer server;
   DisplayClient display;
   Xdotool xdotool;
   test::TestRunDir run_dir;
-  std::optional<ChildProcess> game;
+  std::optional<test::ChildProcess> game;
   WindowId window = 0;
   Screen last_screen{sf::Image()};
 };

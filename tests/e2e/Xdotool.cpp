@@ -11,16 +11,16 @@ const std::chrono::milliseconds WINDOW_TIMEOUT(60000);
 
 } // namespace
 
-Xdotool::Xdotool(const XvfbServer &server) : environment(server.environmentFor(false)) {}
+Xdotool::Xdotool(const test::XvfbServer &server) : environment(server.environmentFor(false)) {}
 
 std::string Xdotool::run(const std::vector<std::string> &arguments,
                          std::chrono::milliseconds timeout) const {
-  Launch launch;
+  test::Launch launch;
   launch.arguments = {"xdotool"};
   launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
   launch.environment = environment;
   launch.error_fd = STDERR_FILENO;
-  return runForOutput(launch, timeout);
+  return test::runForOutput(launch, timeout);
 }
 
 WindowId Xdotool::findWindow(const std::string &title) const {

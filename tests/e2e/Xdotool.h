@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/DisplayClient.h"
-#include "e2e/XvfbServer.h"
+#include "support/XvfbServer.h"
 
 namespace vn::e2e {
 
@@ -15,7 +15,7 @@ namespace vn::e2e {
 /// a person's keyboard does.
 class Xdotool {
 public:
-  explicit Xdotool(const XvfbServer &server);
+  explicit Xdotool(const test::XvfbServer &server);
 
   /// Waits for a visible window whose title is exactly `title`; throws when
   /// none appears in time.

@@ -9,7 +9,7 @@
 #include "engine/Color.h"
 #include "engine/Config.h"
 #include "engine/LogManager.h"
-#include "support/HeadlessEngine.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -68,16 +68,10 @@ std::ostream &operator<<(std::ostream &out, const Settings &s) {
 class ConfigTest : public testing::Test {
 protected:
   void SetUp() override {
-    LogManager &log = LogManager::getInstance();
-    ASSERT_EQ(log.startUp(), 0);
-    log.setLogTimeString(false);
-    log.setLogStepCount(false);
-    log.setLogLevel(1);
-    log.setFlush(true);
+    ASSERT_EQ(test::startLog(test::LogPrefix::HIDDEN), 0);
+    LogManager::getInstance().setLogLevel(1);
   }
-  void TearDown() override { LogManager::getInstance().shutDown(); }
-
-  std::vector<std::string> logLines() const { return test::readLines(LOGFILE_NAME); }
+  void TearDown() override { test::stopLog(); }
 
   test::TestRunDir run_dir;
 };
@@ -205,7 +199,7 @@ TEST_P(ConfigFileTest, FileContentBecomesSettings) {
   loadConfig(readConfig());
 
   EXPECT_EQ(Settings::current(), expected);
-  EXPECT_EQ(logLines(), test.log_lines);
+  EXPECT_EQ(test::logLines(), test.log_lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConfigFileTest, testing::ValuesIn(CONFIG_CASES),
@@ -232,7 +226,7 @@ TEST_F(ConfigTest, WriteToLogListsEverySettingAtLevelOne) {
   Config &config = Config::getInstance();
   LogManager::getInstance().setLogLevel(0);
   config.writeToLog();
-  EXPECT_EQ(logLines(), std::vector<std::string>{});
+  EXPECT_EQ(test::logLines(), std::vector<std::string>{});
 
   LogManager::getInstance().setLogLevel(1);
   config.setWindowStyle(7); // anything but the default style reads as full screen
@@ -240,13 +234,14 @@ TEST_F(ConfigTest, WriteToLogListsEverySettingAtLevelOne) {
   config.setRandomSeed(-9);
   config.writeToLog();
   const std::string rule(35, '-');
-  EXPECT_EQ(logLines(), (std::vector<std::string>{
-                            rule, "Vantrel configuration:", "  Window horizontal pixels: 1024",
-                            "  Window vertical pixels: 768", "  Window horizontal characters: 80",
-                            "  Window vertical characters: 24", "  Window background color: 0",
-                            "  Frame time: 33", "  Window style: fullscreen",
-                            "  Window title: Vantrel", "  Show mouse: true", "  Headless: false",
-                            "  Font file: vn-font.ttf", "  Random seed: -9", rule}));
+  EXPECT_EQ(
+      test::logLines(),
+      (std::vector<std::string>{
+          rule, "Vantrel configuration:", "  Window horizontal pixels: 1024",
+          "  Window vertical pixels: 768", "  Window horizontal characters: 80",
+          "  Window vertical characters: 24", "  Window background color: 0", "  Frame time: 33",
+          "  Window style: fullscreen", "  Window title: Vantrel", "  Show mouse: true",
+          "  Headless: false", "  Font file: vn-font.ttf", "  Random seed: -9", rule}));
 }
 
 } // namespace

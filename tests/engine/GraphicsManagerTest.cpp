@@ -11,6 +11,7 @@
 #include "engine/GraphicsManager.h"
 #include "engine/LogManager.h"
 #include "engine/WorldManager.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -27,10 +28,6 @@ const int ROWS = 24;
 
 // A glyph that stays inside its own cell at the default cell size.
 const char GLYPH = 'I';
-
-bool logContains(const std::string &text) {
-  return test::readFile(LOGFILE_NAME).find(text) != std::string::npos;
-}
 
 /// What has been drawn since the last refresh, read back from the window.
 sf::Image captureWindow() {
@@ -88,16 +85,14 @@ Cells cellRange(int first_x, int last_x, int first_y, int last_y) {
 class GraphicsManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    LogManager &log = LogManager::getInstance();
-    ASSERT_EQ(log.startUp(), 0);
-    log.setFlush(true);
+    ASSERT_EQ(test::startLog(), 0);
     ASSERT_EQ(WorldManager::getInstance().startUp(), 0);
   }
 
   void TearDown() override {
     GraphicsManager::getInstance().shutDown();
     WorldManager::getInstance().shutDown();
-    LogManager::getInstance().shutDown();
+    test::stopLog();
   }
 
   test::TestRunDir run_dir;
@@ -124,7 +119,7 @@ TEST_F(GraphicsManagerTest, RefusesToDrawBeforeStartUp) {
   EXPECT_EQ(graphics.drawText(Position(1, 1), "text", ALIGN_LEFT, RED), -1);
   EXPECT_EQ(graphics.drawSpriteFrame(Position(1, 1), Frame(1, 1, "I"), false, RED, 0), -1);
   EXPECT_EQ(graphics.refreshDisplay(), -1);
-  EXPECT_TRUE(logContains("GraphicsManager not started!"));
+  EXPECT_TRUE(test::logContains("GraphicsManager not started!"));
 }
 
 TEST_F(GraphicsManagerTest, MissingFontLeavesTheWindowOpenAndTheManagerStopped) {
@@ -132,8 +127,8 @@ TEST_F(GraphicsManagerTest, MissingFontLeavesTheWindowOpenAndTheManagerStopped) 
 
   EXPECT_EQ(graphics.startUp(), -1);
 
-  EXPECT_TRUE(logContains("GraphicsManager::startUp(): Unable to load font from file "
-                          "'missing.ttf'."));
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Unable to load font from file "
+                                "'missing.ttf'."));
   EXPECT_NE(graphics.getWindow(), nullptr);
   EXPECT_FALSE(graphics.isStarted());
   EXPECT_EQ(graphics.drawCh(Position(1, 1), GLYPH, RED), -1);
@@ -160,10 +155,10 @@ TEST_F(GraphicsManagerTest, ClearsToTheConfiguredBackgroundColor) {
     graphics.shutDown();
   }
   sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-  EXPECT_TRUE(logContains("GraphicsManager::startUp(): Window resolution (" +
-                          std::to_string(desktop.width) + ", " + std::to_string(desktop.height) +
-                          ") pixels"));
-  EXPECT_TRUE(logContains("GraphicsManager::setBackgroundColor(): Color 9 not supported."));
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Window resolution (" +
+                                std::to_string(desktop.width) + ", " +
+                                std::to_string(desktop.height) + ") pixels"));
+  EXPECT_TRUE(test::logContains("GraphicsManager::setBackgroundColor(): Color 9 not supported."));
 }
 
 TEST_F(GraphicsWindowTest, OpensTheConfiguredWindow) {
@@ -183,7 +178,7 @@ TEST_F(GraphicsWindowTest, SecondStartUpKeepsTheWindow) {
 
   EXPECT_EQ(graphics.startUp(), 0);
 
-  EXPECT_TRUE(logContains("GraphicsManager::startUp(): Already started."));
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Already started."));
   EXPECT_EQ(graphics.getWindow(), window);
 }
 
@@ -221,8 +216,8 @@ TEST_F(GraphicsWindowTest, ConvertsBetweenCellsAndPixels) {
   for (const Conversion &c : to_spaces) {
     EXPECT_EQ(pixelsToSpaces(c.pixels), c.spaces) << c.pixels.getX() << "," << c.pixels.getY();
   }
-  EXPECT_TRUE(logContains("spacesToPixels(): spaces (5,2) = pixels (64,64)"));
-  EXPECT_TRUE(logContains("pixelsToSpaces(): pixels (-5,-5) = spaces (0,0)"));
+  EXPECT_TRUE(test::logContains("spacesToPixels(): spaces (5,2) = pixels (64,64)"));
+  EXPECT_TRUE(test::logContains("pixelsToSpaces(): pixels (-5,-5) = spaces (0,0)"));
 }
 
 TEST_F(GraphicsWindowTest, CharactersLandInTheirCellsInTheirColors) {
@@ -389,7 +384,7 @@ TEST_F(GraphicsWindowTest, UnsupportedColorKeepsThePreviousOne) {
 
   EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), Cells({{1, 1}, {3, 1}}));
   EXPECT_TRUE(
-      logContains("GraphicsManager::drawCh(): Color 8 not supported.  Not changing color."));
+      test::logContains("GraphicsManager::drawCh(): Color 8 not supported.  Not changing color."));
 }
 
 TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
@@ -398,7 +393,7 @@ TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
 
   EXPECT_FALSE(graphics.setBackgroundColor(static_cast<Color>(-1)));
 
-  EXPECT_TRUE(logContains(
+  EXPECT_TRUE(test::logContains(
       "GraphicsManager::setBackgroundColor(): Color -1 not supported.  Not changing color."));
   graphics.refreshDisplay();
   EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Green),

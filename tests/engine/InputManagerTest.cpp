@@ -21,7 +21,9 @@
 #include "engine/LogManager.h"
 #include "engine/Object.h"
 #include "engine/WorldManager.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
+#include "support/XvfbServer.h"
 
 namespace vn {
 namespace {
@@ -147,9 +149,7 @@ bool contains(const std::string &text, const std::string &part) {
 class InputManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    LogManager &log = LogManager::getInstance();
-    ASSERT_EQ(log.startUp(), 0);
-    log.setFlush(true);
+    ASSERT_EQ(test::startLog(), 0);
     ASSERT_EQ(WorldManager::getInstance().startUp(), 0);
     ASSERT_EQ(GraphicsManager::getInstance().startUp(), 0);
     ASSERT_EQ(input.startUp(), 0);
@@ -161,7 +161,7 @@ protected:
     WorldManager::getInstance().shutDown();
     input.shutDown();
     GraphicsManager::getInstance().shutDown();
-    LogManager::getInstance().shutDown();
+    test::stopLog();
   }
 
   /// One iteration's input read from `source`; what the recorder received.
@@ -382,12 +382,21 @@ TEST(InputManagerValidity, AcceptsOnlyKeyboardAndMouseEvents) {
 }
 
 /// Waits up to `seconds` for what an xdotool command run in the background
-/// does to the window, reading input as the game loop would.
+/// does to the window, reading input as the game loop would. The window has a
+/// display of its own, so no other test's window can take its focus or keys.
 class RealWindowInputTest : public InputManagerTest {
 protected:
   void SetUp() override {
+    setenv("DISPLAY", privateDisplay().getDisplayName().c_str(), 1);
     Config::getInstance().setWindowTitle(title);
     InputManagerTest::SetUp();
+  }
+
+  /// SFML keeps its connection to the display until the process exits, so the
+  /// server stays up until then; it is stopped with the process.
+  static const test::XvfbServer &privateDisplay() {
+    static const test::XvfbServer *const server = new test::XvfbServer;
+    return *server;
   }
 
   bool readInputUntil(double seconds, bool (*done)(const std::vector<Received> &)) {

@@ -6,7 +6,7 @@
 
 #include "engine/KeyValue.h"
 #include "engine/LogManager.h"
-#include "support/HeadlessEngine.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -58,10 +58,8 @@ TEST(KeyValueTest, TextWithBinaryBytesAndLongValuesParses) {
 
 TEST(KeyValueTest, TracesTheParseAtItsLevels) {
   test::TestRunDir run_dir;
+  ASSERT_EQ(test::startLog(test::LogPrefix::HIDDEN), 0);
   LogManager &log = LogManager::getInstance();
-  ASSERT_EQ(log.startUp(), 0);
-  log.setLogTimeString(false);
-  log.setLogStepCount(false);
 
   log.setLogLevel(9);
   match("hidden:1,", "hidden");
@@ -69,7 +67,7 @@ TEST(KeyValueTest, TracesTheParseAtItsLevels) {
   match("a:1,,b,", "b");
   log.setLogLevel(15);
   match("c:3,", "c");
-  log.shutDown();
+  test::stopLog();
 
   const std::vector<std::string> expected = {
       "match(\"a:1,,b,\", \"b\")",
@@ -96,7 +94,7 @@ TEST(KeyValueTest, TracesTheParseAtItsLevels) {
   };
   // Addresses differ from run to run.
   std::vector<std::string> lines;
-  for (const std::string &line : test::readLines(LOGFILE_NAME)) {
+  for (const std::string &line : test::logLines()) {
     lines.push_back(std::regex_replace(line, std::regex(R"(\((0x[0-9a-f]+|\(nil\))\)$)"), "(%p)"));
   }
   EXPECT_EQ(lines, expected);

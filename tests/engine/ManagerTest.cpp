@@ -9,7 +9,7 @@
 #include "engine/Manager.h"
 #include "engine/WorldManager.h"
 #include "support/EventRecorder.h"
-#include "support/HeadlessEngine.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -27,23 +27,17 @@ public:
 class ManagerTest : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_EQ(log.startUp(), 0);
-    log.setLogTimeString(false);
-    log.setLogStepCount(false);
-    log.setFlush(true);
+    ASSERT_EQ(test::startLog(test::LogPrefix::HIDDEN), 0);
     ASSERT_EQ(WorldManager::getInstance().startUp(), 0);
   }
   void TearDown() override {
     WorldManager::getInstance().shutDown();
-    log.shutDown();
+    test::stopLog();
   }
 
   test::EventRecorder &makeRecorder(test::EventRecorder::Action action = {}) {
     return *new test::EventRecorder(std::move(action));
   }
-
-  /// The log lines written since the fixture started.
-  std::vector<std::string> logLines() const { return test::readLines(LOGFILE_NAME); }
 
   int send(const std::string &type) const {
     Event event;
@@ -65,7 +59,7 @@ TEST_F(ManagerTest, StartAndStopWarnAtLevelOneWhenRepeated) {
   manager.shutDown();
   manager.shutDown();
   EXPECT_FALSE(manager.isStarted());
-  EXPECT_EQ(logLines(),
+  EXPECT_EQ(test::logLines(),
             (std::vector<std::string>{"Manager::startUp(): Warning! TestManager already started.",
                                       "Manager::shutDown(): Warning! TestManager not started."}));
 }
@@ -76,16 +70,18 @@ TEST_F(ManagerTest, BaseAcceptsNoEventType) {
   test::EventRecorder &object = makeRecorder();
   EXPECT_EQ(base.getType(), "Manager");
   EXPECT_EQ(base.registerInterest(&object, "vn::step"), -1);
-  EXPECT_EQ(logLines(), (std::vector<std::string>{"Manager(Manager)::registerInterest(): Event "
-                                                  "'vn::step' not valid for this Manager"}));
+  EXPECT_EQ(test::logLines(),
+            (std::vector<std::string>{"Manager(Manager)::registerInterest(): Event "
+                                      "'vn::step' not valid for this Manager"}));
 }
 
 TEST_F(ManagerTest, InvalidTypeIsRefusedWithAMessage) {
   test::EventRecorder &object = makeRecorder();
   EXPECT_EQ(manager.registerInterest(&object, "refused"), -1);
   EXPECT_EQ(send("refused"), 0);
-  EXPECT_EQ(logLines(), (std::vector<std::string>{"Manager(TestManager)::registerInterest(): Event "
-                                                  "'refused' not valid for this Manager"}));
+  EXPECT_EQ(test::logLines(),
+            (std::vector<std::string>{"Manager(TestManager)::registerInterest(): Event "
+                                      "'refused' not valid for this Manager"}));
 }
 
 TEST_F(ManagerTest, EventsReachActiveRegisteredObjectsInOrder) {
@@ -148,7 +144,7 @@ TEST_F(ManagerTest, TableHoldsAHundredTypesAndClosesGaps) {
   }
   log.setLogLevel(15);
   EXPECT_EQ(manager.registerInterest(&object, "one too many"), -1);
-  EXPECT_EQ(logLines(), std::vector<std::string>{}) << "refused silently";
+  EXPECT_EQ(test::logLines(), std::vector<std::string>{}) << "refused silently";
   EXPECT_EQ(manager.registerInterest(&object, "type 99"), 0) << "known types still take objects";
 
   // Emptying an entry in the middle moves the later ones down and frees a place.

@@ -10,6 +10,7 @@
 #include "engine/LogManager.h"
 #include "engine/ResourceManager.h"
 #include "support/AudioTestDevice.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn::test {
@@ -21,22 +22,14 @@ protected:
   ResourceTest() { AudioTestDevice::use(); }
 
   void SetUp() override {
-    LogManager &log = LogManager::getInstance();
-    log.startUp();
-    log.setFlush(true);
-    log.setLogTimeString(false);
-    log.setLogStepCount(false);
+    startLog(LogPrefix::HIDDEN);
     resources().startUp();
     markLog();
   }
 
   void TearDown() override {
     resources().shutDown();
-    LogManager &log = LogManager::getInstance();
-    log.setLogLevel(0);
-    log.setLogTimeString(true);
-    log.setLogStepCount(true);
-    log.shutDown();
+    stopLog();
   }
 
   static ResourceManager &resources() { return ResourceManager::getInstance(); }

@@ -20,6 +20,7 @@
 #include "engine/WorldManager.h"
 #include "support/HeadlessEngine.h"
 #include "support/SimulatedTimeSource.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -261,18 +262,16 @@ TEST_F(SplashTest, OnlyTheInsectClaimsKeys) {
 
 TEST(SplashWithoutEngineTest, RefusesBeforeTheGameManagerStarts) {
   test::TestRunDir run_dir;
-  LogManager::getInstance().startUp();
-  LogManager::getInstance().setFlush(true);
+  test::startLog();
   WorldManager::getInstance().startUp();
 
   EXPECT_EQ(splash(), -1);
 
   EXPECT_TRUE(WorldManager::getInstance().getAllObjects(true).isEmpty());
-  EXPECT_NE(test::readFile(LOGFILE_NAME)
-                .find("splash(): Error! Cannot run splash screen until game manger is started."),
-            std::string::npos);
+  EXPECT_TRUE(
+      test::logContains("splash(): Error! Cannot run splash screen until game manger is started."));
   WorldManager::getInstance().shutDown();
-  LogManager::getInstance().shutDown();
+  test::stopLog();
 }
 
 } // namespace

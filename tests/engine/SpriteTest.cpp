@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/LogManager.h"
 #include "engine/Sprite.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn {
@@ -58,14 +58,12 @@ TEST(SpriteTest, ZeroCapacityRefusesEveryFrame) {
 
 TEST(SpriteTest, NegativeCapacityIsReportedAndHoldsNothing) {
   test::TestRunDir run_dir;
-  LogManager &log = LogManager::getInstance();
-  log.startUp();
+  test::startLog();
   Sprite sprite(-1);
   EXPECT_EQ(sprite.pushFrame(Frame(1, 1, "a")), -1);
   EXPECT_EQ(sprite.getFrameCount(), 0);
-  log.shutDown();
-  EXPECT_NE(test::readFile(LOGFILE_NAME).find("Sprite::Sprite(): Unable to allocate -1 frames."),
-            std::string::npos);
+  EXPECT_TRUE(test::logContains("Sprite::Sprite(): Unable to allocate -1 frames."));
+  test::stopLog();
 }
 
 TEST(SpriteTest, BadIndexesGiveTheEmptyFrame) {

@@ -12,6 +12,7 @@
 #include "engine/LogManager.h"
 #include "engine/Object.h"
 #include "engine/WorldManager.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 
 namespace vn::test {
@@ -26,9 +27,7 @@ const int VIEW_ROWS = 24;
 class WorldTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    LogManager &log = LogManager::getInstance();
-    log.startUp();
-    log.setFlush(true);
+    startLog();
     world().startUp();
     const Box screen(Position(0, 0), VIEW_COLUMNS, VIEW_ROWS);
     world().setBoundary(screen);
@@ -39,14 +38,12 @@ protected:
     if (world().isStarted()) {
       world().shutDown();
     }
-    LogManager::getInstance().shutDown();
+    stopLog();
   }
 
   static WorldManager &world() { return WorldManager::getInstance(); }
 
-  static bool logContains(const std::string &text) {
-    return readFile(LOGFILE_NAME).find(text) != std::string::npos;
-  }
+  static bool logContains(const std::string &text) { return test::logContains(text); }
 
   TestRunDir run_dir;
 

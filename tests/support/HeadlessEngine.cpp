@@ -1,7 +1,5 @@
 #include "support/HeadlessEngine.h"
 
-#include <fstream>
-
 #include "engine/Config.h"
 #include "engine/GameManager.h"
 #include "engine/LogManager.h"
@@ -25,16 +23,6 @@ HeadlessEngine::~HeadlessEngine() {
 
 int HeadlessEngine::getStartResult() const {
   return start_result;
-}
-
-std::vector<std::string> readLines(const std::string &name) {
-  std::vector<std::string> lines;
-  std::ifstream file(name);
-  std::string line;
-  while (std::getline(file, line)) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 } // namespace vn::test

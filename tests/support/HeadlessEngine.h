@@ -2,7 +2,6 @@
 #define VN_TEST_HEADLESS_ENGINE_H
 
 #include <string>
-#include <vector>
 
 #include "support/TestRunDir.h"
 
@@ -25,9 +24,6 @@ private:
   TestRunDir run_dir;
   int start_result;
 };
-
-/// The lines of a text file, without their line ends; empty when unreadable.
-std::vector<std::string> readLines(const std::string &name);
 
 } // namespace vn::test
 

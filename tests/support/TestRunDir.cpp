@@ -27,7 +27,9 @@ TestRunDir::~TestRunDir() {
   fs::remove_all(path, ignored);
 }
 
-std::string TestRunDir::getPath() const { return path; }
+std::string TestRunDir::getPath() const {
+  return path;
+}
 
 void TestRunDir::writeFile(const std::string &name, const std::string &content) const {
   std::ofstream file(fs::path(path) / name, std::ios::binary);
@@ -39,6 +41,15 @@ std::string readFile(const std::string &name) {
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
+}
+
+std::vector<std::string> readLines(const std::string &name) {
+  std::vector<std::string> lines;
+  std::ifstream file(name);
+  for (std::string line; std::getline(file, line);) {
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 } // namespace vn::test

@@ -2,6 +2,7 @@
 #define VN_TEST_RUN_DIR_H
 
 #include <string>
+#include <vector>
 
 namespace vn::test {
 
@@ -27,6 +28,9 @@ private:
 
 /// The whole content of a file, or "" when it cannot be read.
 std::string readFile(const std::string &name);
+
+/// The lines of a text file, without their line ends; empty when unreadable.
+std::vector<std::string> readLines(const std::string &name);
 
 } // namespace vn::test
 

@@ -1,4 +1,4 @@
-#include "e2e/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +14,7 @@
 
 extern char **environ;
 
-namespace vn::e2e {
+namespace vn::test {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::string runForOutput(Launch launch, std::chrono::milliseconds timeout) {
   return output;
 }
 
-} // namespace vn::e2e
+} // namespace vn::test

@@ -1,12 +1,12 @@
-#ifndef VN_E2E_XVFB_SERVER_H
-#define VN_E2E_XVFB_SERVER_H
+#ifndef VN_TEST_XVFB_SERVER_H
+#define VN_TEST_XVFB_SERVER_H
 
 #include <optional>
 #include <string>
 
-#include "e2e/ChildProcess.h"
+#include "support/ChildProcess.h"
 
-namespace vn::e2e {
+namespace vn::test {
 
 /// A virtual X display of its own for one test, on a display number the server
 /// picks as free, so tests running side by side never share keys or focus.
@@ -30,6 +30,6 @@ private:
   std::string display_name;
 };
 
-} // namespace vn::e2e
+} // namespace vn::test
 
 #endif

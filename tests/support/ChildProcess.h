@@ -1,5 +1,5 @@
-#ifndef VN_E2E_CHILD_PROCESS_H
-#define VN_E2E_CHILD_PROCESS_H
+#ifndef VN_TEST_CHILD_PROCESS_H
+#define VN_TEST_CHILD_PROCESS_H
 
 #include <chrono>
 #include <optional>
@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-namespace vn::e2e {
+namespace vn::test {
 
 /// How to start a program.
 struct Launch {
@@ -59,6 +59,6 @@ std::vector<std::string> environmentWithout(const std::vector<std::string> &name
 /// throws when it fails or has not ended within `timeout`.
 std::string runForOutput(Launch launch, std::chrono::milliseconds timeout);
 
-} // namespace vn::e2e
+} // namespace vn::test
 
 #endif

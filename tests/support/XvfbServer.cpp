@@ -1,4 +1,4 @@
-#include "e2e/XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #include <csignal>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-namespace vn::e2e {
+namespace vn::test {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::vector<std::string> XvfbServer::environmentFor(bool keep_preload) const {
   return environmentWithout(dropped, {"DISPLAY=" + display_name});
 }
 
-} // namespace vn::e2e
+} // namespace vn::test

@@ -1,0 +1,33 @@
+#include "support/TestLog.h"
+
+#include "engine/LogManager.h"
+#include "support/TestRunDir.h"
+
+namespace vn::test {
+
+int startLog(LogPrefix prefix) {
+  LogManager &log = LogManager::getInstance();
+  const int result = log.startUp();
+  log.setFlush(true);
+  log.setLogTimeString(prefix == LogPrefix::SHOWN);
+  log.setLogStepCount(prefix == LogPrefix::SHOWN);
+  return result;
+}
+
+void stopLog() {
+  LogManager &log = LogManager::getInstance();
+  log.shutDown();
+  log.setLogLevel(0);
+  log.setLogTimeString(true);
+  log.setLogStepCount(true);
+}
+
+bool logContains(const std::string &text) {
+  return readFile(LOGFILE_NAME).find(text) != std::string::npos;
+}
+
+std::vector<std::string> logLines() {
+  return readLines(LOGFILE_NAME);
+}
+
+} // namespace vn::test

@@ -1,0 +1,28 @@
+#ifndef VN_TEST_LOG_H
+#define VN_TEST_LOG_H
+
+#include <string>
+#include <vector>
+
+namespace vn::test {
+
+/// Whether log lines carry their time and step count in front of the message.
+enum class LogPrefix { SHOWN, HIDDEN };
+
+/// Starts the real log in the working directory (a TestRunDir), flushing every
+/// line so that a test reads it back at once; with the prefix hidden, lines are
+/// bare messages that a test can compare whole. Returns the start-up's result.
+int startLog(LogPrefix prefix = LogPrefix::SHOWN);
+
+/// Shuts the log down and puts its settings back for whatever runs next.
+void stopLog();
+
+/// Does "vantrel.log" hold `text` anywhere?
+bool logContains(const std::string &text);
+
+/// The lines of "vantrel.log".
+std::vector<std::string> logLines();
+
+} // namespace vn::test
+
+#endif
