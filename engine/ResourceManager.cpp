@@ -39,6 +39,28 @@ LogManager &logger() {
   return LogManager::getInstance();
 }
 
+std::string labelOf(const std::unique_ptr<Sprite> &sprite) {
+  return sprite->getLabel();
+}
+
+std::string labelOf(const Sound &sound) {
+  return sound.getLabel();
+}
+
+std::string labelOf(const Music &music) {
+  return music.getLabel();
+}
+
+/// The first of a table's `count` used entries labelled `label`, or -1.
+template <typename Table> int findLabel(const Table &table, int count, const std::string &label) {
+  for (int i = 0; i < count; i++) {
+    if (labelOf(table[i]) == label) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 /// Reads the next line, counting it, without its line ending. False when the
 /// file has no further line ended by a newline: a cut-off last line is missing.
 bool readLine(std::istream &file, int &line_number, std::string &line) {
@@ -308,17 +330,8 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
   return 0;
 }
 
-int ResourceManager::findSprite(const std::string &label) const {
-  for (int i = 0; i < sprite_count; i++) {
-    if (sprites[i]->getLabel() == label) {
-      return i;
-    }
-  }
-  return -1;
-}
-
 Sprite *ResourceManager::getSprite(std::string label) const {
-  int index = findSprite(label);
+  int index = findLabel(sprites, sprite_count, label);
   return index < 0 ? nullptr : sprites[index].get();
 }
 
@@ -326,7 +339,7 @@ int ResourceManager::unloadSprite(std::string label) {
   if (!isStarted()) {
     return refuseWhenStopped();
   }
-  int index = findSprite(label);
+  int index = findLabel(sprites, sprite_count, label);
   if (index < 0) {
     return -1;
   }
@@ -361,19 +374,10 @@ int ResourceManager::loadSound(std::string filename, std::string label) {
   return 0;
 }
 
-int ResourceManager::findSound(const std::string &label) const {
-  for (int i = 0; i < sound_count; i++) {
-    if (sounds[i].getLabel() == label) {
-      return i;
-    }
-  }
-  return -1;
-}
-
 Sound *ResourceManager::getSound(std::string label) {
   logger().writeLog(DETAIL_LOG_LEVEL, "ResourceManager::getSound(): Looking for sound '%s'",
                     label.c_str());
-  int index = findSound(label);
+  int index = findLabel(sounds, sound_count, label);
   if (index < 0) {
     logger().writeLog("ResourceManager::getSound(): Sound '%s' not found", label.c_str());
     return nullptr;
@@ -385,7 +389,7 @@ int ResourceManager::unloadSound(std::string label) {
   if (!isStarted()) {
     return refuseWhenStopped();
   }
-  int index = findSound(label);
+  int index = findLabel(sounds, sound_count, label);
   if (index < 0) {
     return -1;
   }
@@ -425,19 +429,10 @@ int ResourceManager::loadMusic(std::string filename, std::string label) {
   return 0;
 }
 
-int ResourceManager::findMusic(const std::string &label) const {
-  for (int i = 0; i < music_count; i++) {
-    if (musics[i].getLabel() == label) {
-      return i;
-    }
-  }
-  return -1;
-}
-
 Music *ResourceManager::getMusic(std::string label) {
   logger().writeLog(DETAIL_LOG_LEVEL, "ResourceManager::getMusic(): Looking for music '%s'",
                     label.c_str());
-  int index = findMusic(label);
+  int index = findLabel(musics, music_count, label);
   if (index < 0) {
     logger().writeLog("ResourceManager::getMusic(): Music '%s' not found", label.c_str());
     return nullptr;
@@ -449,7 +444,7 @@ int ResourceManager::unloadMusic(std::string label) {
   if (!isStarted()) {
     return refuseWhenStopped();
   }
-  int index = findMusic(label);
+  int index = findLabel(musics, music_count, label);
   if (index < 0) {
     return -1;
   }

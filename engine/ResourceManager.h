@@ -46,9 +46,6 @@ public:
 private:
   ResourceManager();
   int refuseWhenStopped() const;
-  int findSprite(const std::string &label) const;
-  int findSound(const std::string &label) const;
-  int findMusic(const std::string &label) const;
 
   std::array<std::unique_ptr<Sprite>, MAX_SPRITES> sprites;
   int sprite_count;
