@@ -6,12 +6,20 @@ Circle::Circle() : Circle(Position(), 0) {}
 
 Circle::Circle(Position center, float radius) : center(center), radius(radius) {}
 
-Position Circle::getCenter() const { return center; }
+Position Circle::getCenter() const {
+  return center;
+}
 
-float Circle::getRadius() const { return radius; }
+float Circle::getRadius() const {
+  return radius;
+}
 
-void Circle::setCenter(Position new_center) { center = new_center; }
+void Circle::setCenter(Position new_center) {
+  center = new_center;
+}
 
-void Circle::setRadius(float new_radius) { radius = new_radius; }
+void Circle::setRadius(float new_radius) {
+  radius = new_radius;
+}
 
 } // namespace vn

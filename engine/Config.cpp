@@ -208,29 +208,30 @@ void Config::setRandomSeed(int value) {
 
 void Config::writeToLog() const {
   const LogManager &log = LogManager::getInstance();
-  log.writeLog(1, "%s", RULE);
-  log.writeLog(1, "Vantrel configuration:");
-  log.writeLog(1, "  Window horizontal pixels: %d", window_horizontal_pixels);
-  log.writeLog(1, "  Window vertical pixels: %d", window_vertical_pixels);
-  log.writeLog(1, "  Window horizontal characters: %d", window_horizontal_chars);
-  log.writeLog(1, "  Window vertical characters: %d", window_vertical_chars);
-  log.writeLog(1, "  Window background color: %d", window_background_color);
-  log.writeLog(1, "  Frame time: %d", frame_time);
-  log.writeLog(1, "  Window style: %s",
+  log.writeLog(LOG_PROGRESS, "%s", RULE);
+  log.writeLog(LOG_PROGRESS, "Vantrel configuration:");
+  log.writeLog(LOG_PROGRESS, "  Window horizontal pixels: %d", window_horizontal_pixels);
+  log.writeLog(LOG_PROGRESS, "  Window vertical pixels: %d", window_vertical_pixels);
+  log.writeLog(LOG_PROGRESS, "  Window horizontal characters: %d", window_horizontal_chars);
+  log.writeLog(LOG_PROGRESS, "  Window vertical characters: %d", window_vertical_chars);
+  log.writeLog(LOG_PROGRESS, "  Window background color: %d", window_background_color);
+  log.writeLog(LOG_PROGRESS, "  Frame time: %d", frame_time);
+  log.writeLog(LOG_PROGRESS, "  Window style: %s",
                window_style == WINDOW_STYLE_DEFAULT ? STYLE_DEFAULT_NAME : STYLE_FULLSCREEN_NAME);
-  log.writeLog(1, "  Window title: %s", window_title.c_str());
-  log.writeLog(1, "  Show mouse: %s", flagText(show_mouse));
-  log.writeLog(1, "  Headless: %s", flagText(headless));
-  log.writeLog(1, "  Font file: %s", font_file.c_str());
-  log.writeLog(1, "  Random seed: %d", random_seed);
-  log.writeLog(1, "%s", RULE);
+  log.writeLog(LOG_PROGRESS, "  Window title: %s", window_title.c_str());
+  log.writeLog(LOG_PROGRESS, "  Show mouse: %s", flagText(show_mouse));
+  log.writeLog(LOG_PROGRESS, "  Headless: %s", flagText(headless));
+  log.writeLog(LOG_PROGRESS, "  Font file: %s", font_file.c_str());
+  log.writeLog(LOG_PROGRESS, "  Random seed: %d", random_seed);
+  log.writeLog(LOG_PROGRESS, "%s", RULE);
 }
 
 std::string readConfig() {
   std::ifstream file(CONFIG_FILENAME);
   if (!file) {
-    LogManager::getInstance().writeLog(
-        1, "readConfig(): Cannot open Vantrel configuration file '%s'.", CONFIG_FILENAME.c_str());
+    LogManager::getInstance().writeLog(LOG_PROGRESS,
+                                       "readConfig(): Cannot open Vantrel configuration file '%s'.",
+                                       CONFIG_FILENAME.c_str());
     return "";
   }
   // Entry lines are joined with nothing in between: each must end with its comma.

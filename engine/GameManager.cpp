@@ -31,13 +31,13 @@ int startManager(Manager &manager, const char *failure, const char *success) {
     log.writeLog("%s", failure);
     return -1;
   }
-  log.writeLog(1, "%s", success);
+  log.writeLog(LOG_PROGRESS, "%s", success);
   return 0;
 }
 
 void stopManager(Manager &manager, const char *stopped) {
   manager.shutDown();
-  LogManager::getInstance().writeLog(1, "%s", stopped);
+  LogManager::getInstance().writeLog(LOG_PROGRESS, "%s", stopped);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ int GameManager::startUp() {
   }
   log.writeLog("%s", BANNER_RULE);
   log.writeLog("** Vantrel version %.1f **", ENGINE_VERSION);
-  log.writeLog(1, "Log Manager started.");
+  log.writeLog(LOG_PROGRESS, "Log Manager started.");
 
   loadConfig(readConfig());
   Config::getInstance().writeToLog();
@@ -75,19 +75,21 @@ int GameManager::startUp() {
   sizeWorldToWindow();
   seedRandomGenerator();
   if (beginTimerPeriod(TIMER_PERIOD_MILLISECONDS) == TIMER_PERIOD_REFUSED) {
-    log.writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+    log.writeLog(LOG_PROGRESS,
+                 "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
   }
 
   setGameOver(false);
   Manager::startUp();
-  log.writeLog(5, "GameManager::startUp(): successfully started.");
+  log.writeLog(LOG_DETAIL, "GameManager::startUp(): successfully started.");
   return 0;
 }
 
 int GameManager::startManagers() const {
   if (Config::getInstance().getHeadless()) {
-    LogManager::getInstance().writeLog(1, "Headless mode enabled:");
-    LogManager::getInstance().writeLog(1, "--> Not starting GraphicsManager or InputManager.");
+    LogManager::getInstance().writeLog(LOG_PROGRESS, "Headless mode enabled:");
+    LogManager::getInstance().writeLog(LOG_PROGRESS,
+                                       "--> Not starting GraphicsManager or InputManager.");
   } else if (startManager(GraphicsManager::getInstance(), "Error starting graphics manager!",
                           "Graphics manager started.") != 0 ||
              startManager(InputManager::getInstance(), "Error starting input manager!",
@@ -116,7 +118,7 @@ void GameManager::seedRandomGenerator() const {
   if (seed == 0) {
     seed = static_cast<int>(std::time(nullptr));
   }
-  LogManager::getInstance().writeLog(10, "GameManager()::startUp(): seed is %d", seed);
+  LogManager::getInstance().writeLog(LOG_TRACE, "GameManager()::startUp(): seed is %d", seed);
   std::srand(static_cast<unsigned int>(seed));
 }
 
@@ -124,7 +126,8 @@ void GameManager::shutDown() {
   LogManager &log = LogManager::getInstance();
   setGameOver(true);
   if (endTimerPeriod(TIMER_PERIOD_MILLISECONDS) == TIMER_PERIOD_REFUSED) {
-    log.writeLog(1, "GameManager()::shutDown(): Warning!  timeEndPeriod() cannot accept 1 msec.");
+    log.writeLog(LOG_PROGRESS,
+                 "GameManager()::shutDown(): Warning!  timeEndPeriod() cannot accept 1 msec.");
   }
   stopManager(WorldManager::getInstance(), "World Manager stopped");
   stopManager(ResourceManager::getInstance(), "Resource Manager stopped");
@@ -144,9 +147,9 @@ void GameManager::run() {
   Clock clock(*time_source);
   int adjust_time = 0;
 
-  log.writeLog(1, "GameManager::run(): starting game loop");
+  log.writeLog(LOG_PROGRESS, "GameManager::run(): starting game loop");
   frame_time = Config::getInstance().getFrameTime();
-  log.writeLog(5, "GameManager::run(): frame time is %d", frame_time);
+  log.writeLog(LOG_DETAIL, "GameManager::run(): frame time is %d", frame_time);
   game_over = false;
   step_count = 0;
 
@@ -161,7 +164,7 @@ void GameManager::run() {
     adjust_time = paceFrame(clock, adjust_time);
     step_count++;
   }
-  log.writeLog(1, "GameManager::run(): end of game loop");
+  log.writeLog(LOG_PROGRESS, "GameManager::run(): end of game loop");
 }
 
 int GameManager::paceFrame(const Clock &clock, int adjust_time) {
@@ -208,7 +211,8 @@ void GameManager::setTimeSource(TimeSource &new_time_source) {
 }
 
 void doShutDown(int signal) {
-  LogManager::getInstance().writeLog(1, "doShutDown(): Signal is %d.  Shutting down.", signal);
+  LogManager::getInstance().writeLog(LOG_PROGRESS, "doShutDown(): Signal is %d.  Shutting down.",
+                                     signal);
   GameManager::getInstance().shutDown();
   std::exit(signal);
 }

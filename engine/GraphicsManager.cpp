@@ -84,8 +84,8 @@ int GraphicsManager::startUp() {
   window_horizontal_chars = config.getWindowHorizontalChars();
   window_vertical_chars = config.getWindowVerticalChars();
   sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-  log.writeLog(5, "GraphicsManager::startUp(): Window resolution (%u, %u) pixels", desktop.width,
-               desktop.height);
+  log.writeLog(LOG_DETAIL, "GraphicsManager::startUp(): Window resolution (%u, %u) pixels",
+               desktop.width, desktop.height);
   setBackgroundColor(static_cast<Color>(config.getWindowBackgroundColor()));
   if (openWindow(config) != 0) {
     log.writeLog("GraphicsLayer::startUp(): Unable to alloate window!");
@@ -97,7 +97,7 @@ int GraphicsManager::startUp() {
     return -1;
   }
   Manager::startUp();
-  log.writeLog(1, "GraphicsManager::startUp(): successfully started.");
+  log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
   return 0;
 }
 
@@ -149,7 +149,8 @@ int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
     text.setFillColor(SFML_COLORS[color]);
   } else {
     LogManager::getInstance().writeLog(
-        5, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.", color);
+        LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.",
+        color);
   }
   text.setPosition(left, top);
   window->draw(text);
@@ -219,7 +220,8 @@ int GraphicsManager::refreshDisplay() {
 bool GraphicsManager::setBackgroundColor(Color color) {
   if (!isSupported(color)) {
     LogManager::getInstance().writeLog(
-        5, "GraphicsManager::setBackgroundColor(): Color %d not supported.  Not changing color.",
+        LOG_DETAIL,
+        "GraphicsManager::setBackgroundColor(): Color %d not supported.  Not changing color.",
         color);
     return false;
   }
@@ -262,7 +264,7 @@ float cellHeight() {
 Position spacesToPixels(Position spaces) {
   Position pixels(truncateToInt(static_cast<float>(spaces.getX()) * cellWidth()),
                   truncateToInt(static_cast<float>(spaces.getY()) * cellHeight()));
-  LogManager::getInstance().writeLog(15, "spacesToPixels(): spaces (%d,%d) = pixels (%d,%d)",
+  LogManager::getInstance().writeLog(LOG_PARSE, "spacesToPixels(): spaces (%d,%d) = pixels (%d,%d)",
                                      spaces.getX(), spaces.getY(), pixels.getX(), pixels.getY());
   return pixels;
 }
@@ -270,7 +272,7 @@ Position spacesToPixels(Position spaces) {
 Position pixelsToSpaces(Position pixels) {
   Position spaces(truncateToInt(static_cast<float>(pixels.getX()) / cellWidth()),
                   truncateToInt(static_cast<float>(pixels.getY()) / cellHeight()));
-  LogManager::getInstance().writeLog(15, "pixelsToSpaces(): pixels (%d,%d) = spaces (%d,%d)",
+  LogManager::getInstance().writeLog(LOG_PARSE, "pixelsToSpaces(): pixels (%d,%d) = spaces (%d,%d)",
                                      pixels.getX(), pixels.getY(), spaces.getX(), spaces.getY());
   return spaces;
 }

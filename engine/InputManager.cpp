@@ -124,8 +124,8 @@ Position toCell(int pixel_x, int pixel_y) {
 void sendKey(const sf::Event::KeyEvent &key_event, KeyboardAction action) {
   int sfml_code = key_event.code;
   int key = translateKey(sfml_code);
-  LogManager::getInstance().writeLog(10, "InputManager::getInput(): Keyboard event '%c' (%d)", key,
-                                     sfml_code);
+  LogManager::getInstance().writeLog(
+      LOG_TRACE, "InputManager::getInput(): Keyboard event '%c' (%d)", key, sfml_code);
   EventKeyboard keyboard;
   keyboard.setKey(key);
   keyboard.setKeyboardAction(action);
@@ -190,7 +190,7 @@ bool sendQueuedEvents(InputSource &source) {
       // Shutting the game down also closes the window the source reads.
       GameManager::getInstance().shutDown();
       LogManager::getInstance().writeLog(
-          1, "InputManager::getInput(): Window close event. Shutting down.");
+          LOG_PROGRESS, "InputManager::getInput(): Window close event. Shutting down.");
       return false;
     case sf::Event::KeyPressed:
       sendKey(event.key, KEYBOARD_PRESSED);
@@ -245,13 +245,13 @@ int InputManager::startUp() {
   sf::RenderWindow *window = graphics.getWindow();
   if (window != nullptr) {
     window->setKeyRepeatEnabled(false);
-    log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
+    log.writeLog(LOG_NOTICE, "InputManager::startUp(): Keyboard repeated disabled.");
   } else {
     log.writeLog("InputManager::getInput(): Warning - GraphicsManager unexpectedly returned null "
                  "window! Cannot disable keyboard repeat.");
   }
   Manager::startUp();
-  log.writeLog(5, "InputManager::startUp(): successfully started.");
+  log.writeLog(LOG_DETAIL, "InputManager::startUp(): successfully started.");
   return 0;
 }
 
@@ -259,7 +259,8 @@ void InputManager::shutDown() {
   sf::RenderWindow *window = GraphicsManager::getInstance().getWindow();
   if (window != nullptr) {
     window->setKeyRepeatEnabled(true);
-    LogManager::getInstance().writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
+    LogManager::getInstance().writeLog(LOG_NOTICE,
+                                       "InputManager::shutDown(): Keyboard repeat enabled.");
   }
   Manager::shutDown();
 }

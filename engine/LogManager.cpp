@@ -34,7 +34,7 @@ int LogManager::startUp() {
     return -1;
   }
   Manager::startUp();
-  writeLog(1, "LogManager::startUp(): successfully started.");
+  writeLog(LOG_PROGRESS, "LogManager::startUp(): successfully started.");
   return 0;
 }
 

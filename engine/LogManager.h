@@ -11,6 +11,14 @@ namespace vn {
 
 inline const std::string LOGFILE_NAME = "vantrel.log";
 
+/// Levels of levelled messages, from coarse to fine; a message is written when
+/// its level is at most the log level, which starts at 0.
+const int LOG_PROGRESS = 1; ///< start-up and shut-down progress, manager warnings
+const int LOG_NOTICE = 2;   ///< refusals and settings changed on the way
+const int LOG_DETAIL = 5;   ///< what managers found and did
+const int LOG_TRACE = 10;   ///< values read and written, step by step
+const int LOG_PARSE = 15;   ///< the finest trace of parsing and conversions
+
 /// Writes one line per message to "vantrel.log" (to the standard error stream
 /// before start-up and after shut-down), prefixed with the time of day and the
 /// game loop's step count.

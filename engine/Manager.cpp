@@ -21,8 +21,8 @@ bool Manager::isValid(std::string) const {
 
 int Manager::startUp() {
   if (is_started) {
-    LogManager::getInstance().writeLog(1, "Manager::startUp(): Warning! %s already started.",
-                                       type.c_str());
+    LogManager::getInstance().writeLog(
+        LOG_PROGRESS, "Manager::startUp(): Warning! %s already started.", type.c_str());
   }
   is_started = true;
   return 0;
@@ -30,8 +30,8 @@ int Manager::startUp() {
 
 void Manager::shutDown() {
   if (!is_started) {
-    LogManager::getInstance().writeLog(1, "Manager::shutDown(): Warning! %s not started.",
-                                       type.c_str());
+    LogManager::getInstance().writeLog(
+        LOG_PROGRESS, "Manager::shutDown(): Warning! %s not started.", type.c_str());
   }
   is_started = false;
 }

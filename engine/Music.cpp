@@ -8,7 +8,6 @@ namespace vn {
 
 namespace {
 const char *const UNDEFINED_LABEL = "[Undefined]";
-const int PLAY_LOG_LEVEL = 5;
 } // namespace
 
 Music::Music() : label(UNDEFINED_LABEL) {}
@@ -26,7 +25,7 @@ std::string Music::getLabel() const {
 }
 
 void Music::play(bool loop) {
-  LogManager::getInstance().writeLog(PLAY_LOG_LEVEL, "Music::play(): Playing music.");
+  LogManager::getInstance().writeLog(LOG_DETAIL, "Music::play(): Playing music.");
   stream().play();
   stream().setLoop(loop);
 }

@@ -108,7 +108,7 @@ void Object::advanceAnimation() {
 bool Object::isModified() const {
   const LogManager &log = LogManager::getInstance();
   for (int attribute = 0; attribute < ATTRIBUTE_COUNT; attribute++) {
-    log.writeLog(DETAIL_LOG_LEVEL, "Object::isModified(): %d is %s", attribute,
+    log.writeLog(LOG_TRACE, "Object::isModified(): %d is %s", attribute,
                  modified[attribute] ? "true" : "false");
     if (modified[attribute]) {
       return true;
@@ -513,8 +513,8 @@ void Object::replaceInterests(const std::string &text, int count) {
   for (int index = 0; index < count; index++) {
     const std::string name = wholeValue(text, eventNameKey(index));
     if (!name.empty()) {
-      LogManager::getInstance().writeLog(
-          DETAIL_LOG_LEVEL, "Object::deserialize(): event_name[%d] is '%s'", index, name.c_str());
+      LogManager::getInstance().writeLog(LOG_TRACE, "Object::deserialize(): event_name[%d] is '%s'",
+                                         index, name.c_str());
       registerInterest(name);
     }
   }
@@ -526,7 +526,7 @@ void Object::deserializeSprite() {
     return;
   }
   const LogManager &log = LogManager::getInstance();
-  log.writeLog(DETAIL_LOG_LEVEL, "Object::deserialize(): sprite_name is '%s'", name.c_str());
+  log.writeLog(LOG_TRACE, "Object::deserialize(): sprite_name is '%s'", name.c_str());
   Sprite *found = ResourceManager::getInstance().getSprite(name);
   if (found != nullptr) {
     setSprite(found, true);
@@ -548,7 +548,7 @@ void Object::deserializeBox() {
   const bool has_horizontal = readItem(DESERIALIZE, "box-horizontal", horizontal);
   const bool has_vertical = readItem(DESERIALIZE, "box-vertical", vertical);
   if (!(has_corner_x && has_corner_y && has_horizontal && has_vertical)) {
-    LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL,
+    LogManager::getInstance().writeLog(LOG_TRACE,
                                        "Object::deserialize(): box not complete, so ignoring.");
     return;
   }
@@ -562,7 +562,7 @@ void Object::deserializePosition() {
   const bool has_y = readItem(DESERIALIZE, "pos-y", y);
   if (!(has_x && has_y)) {
     LogManager::getInstance().writeLog(
-        DETAIL_LOG_LEVEL, "Object::deserialize(): position not complete, so ignoring.");
+        LOG_TRACE, "Object::deserialize(): position not complete, so ignoring.");
     return;
   }
   setPosition(Position(x, y));
@@ -577,7 +577,7 @@ void Object::deserializeAnimation() {
   const std::string transparency = lookUp("sprite_transparency");
   if (!transparency.empty()) {
     LogManager::getInstance().writeLog(
-        DETAIL_LOG_LEVEL, "Object::deserialize(): sprite_transparency is '%c'", transparency[0]);
+        LOG_TRACE, "Object::deserialize(): sprite_transparency is '%c'", transparency[0]);
     setTransparency(transparency[0]);
   }
   if (readItem(DESERIALIZE, "sprite_index", number)) {
@@ -635,7 +635,7 @@ bool Object::readItem(const char *reader, const std::string &key, int &value) {
     return false;
   }
   value = std::atoi(text.c_str());
-  LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL, "%s: %s is %d", reader, key.c_str(), value);
+  LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %d", reader, key.c_str(), value);
   return true;
 }
 
@@ -645,8 +645,7 @@ bool Object::readItem(const char *reader, const std::string &key, bool &value) {
     return false;
   }
   value = text == "true";
-  LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL, "%s: %s is %s", reader, key.c_str(),
-                                     text.c_str());
+  LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %s", reader, key.c_str(), text.c_str());
   return true;
 }
 
@@ -656,7 +655,7 @@ bool Object::readItem(const char *reader, const std::string &key, float &value) 
     return false;
   }
   value = static_cast<float>(std::atof(text.c_str()));
-  LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL, "%s: %s is %.2f", reader, key.c_str(),
+  LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %.2f", reader, key.c_str(),
                                      static_cast<double>(value));
   return true;
 }
@@ -666,8 +665,7 @@ bool Object::readItem(const char *reader, const std::string &key, std::string &v
   if (value.empty()) {
     return false;
   }
-  LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL, "%s: %s is %s", reader, key.c_str(),
-                                     value.c_str());
+  LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %s", reader, key.c_str(), value.c_str());
   return true;
 }
 

@@ -113,9 +113,6 @@ public:
   int unregisterInterest(std::string event_type);
 
 protected:
-  /// Log level of the lines that trace serialization.
-  static constexpr int DETAIL_LOG_LEVEL = 10;
-
   void markModified(ObjectAttribute attribute);
 
   /// Appends the item "<key>:<value>," to `text`.

@@ -22,10 +22,6 @@ const char *const END_OF_FRAME = "end";
 const char *const END_OF_FILE = "eof";
 const char *const DEFAULT_COLOR_NAME = "default";
 const int DECIMAL = 10;
-// Log levels: start-up and loading progress, what was read, why a read failed.
-const int PROGRESS_LOG_LEVEL = 1;
-const int DETAIL_LOG_LEVEL = 5;
-const int TRACE_LOG_LEVEL = 10;
 
 /// What the four header lines of a sprite file give.
 struct SpriteHeader {
@@ -154,7 +150,7 @@ Frame readSpriteFrame(std::istream &file, int &line_number, int width, int heigh
 bool readHeaderCount(std::istream &file, int &line_number, const char *keyword, int &count) {
   count = readLineInt(file, line_number, keyword);
   if (count < 1) {
-    logger().writeLog(TRACE_LOG_LEVEL, "ResourceManager::loadSprite(): error readLineInt().  %s %d",
+    logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineInt().  %s %d",
                       keyword, count);
     return false;
   }
@@ -169,15 +165,14 @@ bool readHeader(std::istream &file, int &line_number, SpriteHeader &header) {
   }
   header.color_name = readLineStr(file, line_number, COLOR_KEYWORD);
   if (header.color_name.empty()) {
-    logger().writeLog(TRACE_LOG_LEVEL,
-                      "ResourceManager::loadSprite(): error readLineStr().  Color '%s'",
+    logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineStr().  Color '%s'",
                       header.color_name.c_str());
     return false;
   }
-  logger().writeLog(DETAIL_LOG_LEVEL, "                               Frames: %d", header.frames);
-  logger().writeLog(DETAIL_LOG_LEVEL, "                                Width: %d", header.width);
-  logger().writeLog(DETAIL_LOG_LEVEL, "                               Height: %d", header.height);
-  logger().writeLog(DETAIL_LOG_LEVEL, "                                Color: %s",
+  logger().writeLog(LOG_DETAIL, "                               Frames: %d", header.frames);
+  logger().writeLog(LOG_DETAIL, "                                Width: %d", header.width);
+  logger().writeLog(LOG_DETAIL, "                               Height: %d", header.height);
+  logger().writeLog(LOG_DETAIL, "                                Color: %s",
                     header.color_name.c_str());
   return true;
 }
@@ -278,7 +273,7 @@ int ResourceManager::startUp() {
   sound_count = 0;
   music_count = 0;
   Manager::startUp();
-  logger().writeLog(PROGRESS_LOG_LEVEL, "ResourceManager::startUp(): successfully started.");
+  logger().writeLog(LOG_PROGRESS, "ResourceManager::startUp(): successfully started.");
   return 0;
 }
 
@@ -315,7 +310,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
     logger().writeLog("ResourceManager::loadSprite(): Cannot open file '%s'", filename.c_str());
     return -1;
   }
-  logger().writeLog(PROGRESS_LOG_LEVEL, "ResourceManager::loadSprite(): Opened file '%s'",
+  logger().writeLog(LOG_PROGRESS, "ResourceManager::loadSprite(): Opened file '%s'",
                     filename.c_str());
   std::unique_ptr<Sprite> sprite = readSprite(file);
   if (sprite == nullptr) {
@@ -324,8 +319,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
   sprite->setLabel(label);
   sprites[sprite_count] = std::move(sprite);
   sprite_count++;
-  logger().writeLog(PROGRESS_LOG_LEVEL,
-                    "ResourceManager::loadSprite(): Sprite '%s' successfully loaded",
+  logger().writeLog(LOG_PROGRESS, "ResourceManager::loadSprite(): Sprite '%s' successfully loaded",
                     label.c_str());
   return 0;
 }
@@ -367,15 +361,14 @@ int ResourceManager::loadSound(std::string filename, std::string label) {
     return -1;
   }
   sound.setLabel(label);
-  logger().writeLog(PROGRESS_LOG_LEVEL,
-                    "ResourceManager::loadSound(): Sound '%s' successfully loaded",
+  logger().writeLog(LOG_PROGRESS, "ResourceManager::loadSound(): Sound '%s' successfully loaded",
                     sound.getLabel().c_str());
   sound_count++;
   return 0;
 }
 
 Sound *ResourceManager::getSound(std::string label) {
-  logger().writeLog(DETAIL_LOG_LEVEL, "ResourceManager::getSound(): Looking for sound '%s'",
+  logger().writeLog(LOG_DETAIL, "ResourceManager::getSound(): Looking for sound '%s'",
                     label.c_str());
   int index = findLabel(sounds, sound_count, label);
   if (index < 0) {
@@ -422,15 +415,14 @@ int ResourceManager::loadMusic(std::string filename, std::string label) {
     return -1;
   }
   music.setLabel(label);
-  logger().writeLog(PROGRESS_LOG_LEVEL,
-                    "ResourceManager::loadMusic(): Music '%s' successfully loaded",
+  logger().writeLog(LOG_PROGRESS, "ResourceManager::loadMusic(): Music '%s' successfully loaded",
                     music.getLabel().c_str());
   music_count++;
   return 0;
 }
 
 Music *ResourceManager::getMusic(std::string label) {
-  logger().writeLog(DETAIL_LOG_LEVEL, "ResourceManager::getMusic(): Looking for music '%s'",
+  logger().writeLog(LOG_DETAIL, "ResourceManager::getMusic(): Looking for music '%s'",
                     label.c_str());
   int index = findLabel(musics, music_count, label);
   if (index < 0) {

@@ -8,7 +8,6 @@ namespace vn {
 
 namespace {
 const char *const UNDEFINED_LABEL = "[Undefined]";
-const int PLAY_LOG_LEVEL = 5;
 } // namespace
 
 Sound::Sound() : label(UNDEFINED_LABEL) {}
@@ -49,7 +48,7 @@ std::string Sound::getLabel() const {
 }
 
 void Sound::play(bool loop) {
-  LogManager::getInstance().writeLog(PLAY_LOG_LEVEL, "Sound::play(): Playing sound.");
+  LogManager::getInstance().writeLog(LOG_DETAIL, "Sound::play(): Playing sound.");
   if (sound) {
     sound->play();
     sound->setLoop(loop);

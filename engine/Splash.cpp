@@ -61,7 +61,7 @@ const int INSECT_TARGET_DY = 1;
 int splash() {
   LogManager &log = LogManager::getInstance();
   GameManager &game = GameManager::getInstance();
-  log.writeLog(10, "splash(): Started.");
+  log.writeLog(LOG_TRACE, "splash(): Started.");
   if (!game.isStarted()) {
     log.writeLog("splash(): Error! Cannot run splash screen until game manger is started.");
     return -1;
@@ -69,7 +69,7 @@ int splash() {
   // Enters the world, which deletes it when the splash ends.
   new Splash;
   game.run();
-  log.writeLog(10, "splash(): Finished.");
+  log.writeLog(LOG_TRACE, "splash(): Finished.");
   return 0;
 }
 

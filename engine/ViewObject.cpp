@@ -123,7 +123,7 @@ int ViewObject::deserialize(std::string text) {
   bool flag = false;
   const std::string label = wholeValue(text, "view_string");
   if (!label.empty()) {
-    LogManager::getInstance().writeLog(DETAIL_LOG_LEVEL, "%s: view_string is %s", DESERIALIZE,
+    LogManager::getInstance().writeLog(LOG_TRACE, "%s: view_string is %s", DESERIALIZE,
                                        label.c_str());
     setViewString(label);
   }
@@ -146,7 +146,7 @@ int ViewObject::deserialize(std::string text) {
 bool ViewObject::isModified() const {
   const LogManager &log = LogManager::getInstance();
   for (int attribute = 0; attribute < VIEW_ATTRIBUTE_COUNT; attribute++) {
-    log.writeLog(DETAIL_LOG_LEVEL, "ViewObject::isModified(): %d is %s", attribute,
+    log.writeLog(LOG_TRACE, "ViewObject::isModified(): %d is %s", attribute,
                  view_modified[attribute] ? "true" : "false");
     if (view_modified[attribute]) {
       return true;

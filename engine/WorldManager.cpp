@@ -71,7 +71,7 @@ int WorldManager::startUp() {
   view = Box();
   view_following = nullptr;
   Manager::startUp();
-  LogManager::getInstance().writeLog(5, "WorldManager::startUp(): successfully started.");
+  LogManager::getInstance().writeLog(LOG_DETAIL, "WorldManager::startUp(): successfully started.");
   return 0;
 }
 
@@ -89,8 +89,8 @@ void WorldManager::shutDown() {
 int WorldManager::insertObject(Object *object) {
   if (!isStarted()) {
     const LogManager &log = LogManager::getInstance();
-    log.writeLog(2, "WorldManager::insertObject(): Not adding Object %d", object->getId());
-    log.writeLog(2, "                              because WorldManager not started.");
+    log.writeLog(LOG_NOTICE, "WorldManager::insertObject(): Not adding Object %d", object->getId());
+    log.writeLog(LOG_NOTICE, "                              because WorldManager not started.");
     return -1;
   }
   return scene_graph.insertObject(object);
