@@ -13,12 +13,11 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 1
 fi
 
-# The game reads its sprites, font and optional configuration from its
+# The game reads its sprites and optional configuration from its
 # working directory and writes its log there.
 run_dir=build/run
 mkdir -p "$run_dir"
 ln -sfn "$PWD/sprites" "$run_dir/sprites"
-ln -sf "$PWD/build/vn-font.ttf" "$run_dir/vn-font.ttf"
 if [ -f vn-config.txt ]; then
   ln -sf "$PWD/vn-config.txt" "$run_dir/vn-config.txt"
 else

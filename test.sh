@@ -7,7 +7,7 @@ source scripts/common.sh
 
 vn_install_missing
 vn_build build -DCMAKE_BUILD_TYPE=Release
-vn_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVN_SANITIZE=ON
+vn_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
 
 for dir in build build-asan; do
   echo "== Tests in $dir"

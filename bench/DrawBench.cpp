@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Color.h"
-#include "engine/GraphicsManager.h"
-#include "engine/WorldManager.h"
+#include "vantrel/graphics/Color.h"
+#include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "engine/Object.h"
-#include "engine/WorldManager.h"
+#include "vantrel/world/Object.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // A small game on the engine: an @ walks with the arrow keys and a counter in
 // the top left corner counts its steps. Q quits.
 
-#include "engine/EventKeyboard.h"
-#include "engine/EventView.h"
-#include "engine/Frame.h"
-#include "engine/GameManager.h"
-#include "engine/Object.h"
-#include "engine/Sprite.h"
-#include "engine/ViewObject.h"
-#include "engine/WorldManager.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/resources/Frame.h"
+#include "vantrel/resources/Sprite.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/Object.h"
+#include "vantrel/world/ViewObject.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/Background.h"
 
-#include "engine/EventOut.h"
-#include "engine/LogManager.h"
-#include "engine/Sprite.h"
-#include "engine/WorldManager.h"
 #include "game/Game.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/resources/Sprite.h"
+#include "vantrel/world/EventOut.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 /// Scenery behind everything, drifting left at half the platforms' speed and
 /// starting over on the right once it has passed the left edge.

@@ -1,14 +1,14 @@
 #include "game/Bird.h"
 
-#include "engine/EventCollision.h"
-#include "engine/EventView.h"
-#include "engine/LogManager.h"
-#include "engine/WorldManager.h"
 #include "game/EventClear.h"
 #include "game/Game.h"
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/Enemy.h"
 
-#include "engine/EventCollision.h"
-#include "engine/EventOut.h"
-#include "engine/EventStep.h"
 #include "game/EventClear.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/EventOut.h"
 
 Enemy::Enemy() {
   setType(TYPE);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 namespace vn {
 class EventCollision;

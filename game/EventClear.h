@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Event.h"
+#include "vantrel/core/Event.h"
 
 inline const std::string CLEAR_EVENT = "clear";
 

@@ -1,10 +1,10 @@
 #include "game/Explosion.h"
 
-#include "engine/EventStep.h"
-#include "engine/LogManager.h"
-#include "engine/Sprite.h"
-#include "engine/WorldManager.h"
 #include "game/Game.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/resources/Sprite.h"
+#include "vantrel/world/WorldManager.h"
 
 Explosion::Explosion() : steps_left(0) {
   if (!setSpriteByLabel(*this, SPRITE_LABEL)) {

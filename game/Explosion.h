@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 /// What a missile leaves behind: plays its sprite once, one frame per step,
 /// and goes.

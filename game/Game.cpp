@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/Object.h"
-#include "engine/ResourceManager.h"
-#include "engine/WorldManager.h"
 #include "game/Background.h"
 #include "game/Bird.h"
 #include "game/Explosion.h"
@@ -14,6 +11,9 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/resources/ResourceManager.h"
+#include "vantrel/world/Object.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Position.h"
+#include "vantrel/world/Position.h"
 
 namespace vn {
 class Object;

@@ -1,9 +1,9 @@
 #include "game/Menu.h"
 
-#include "engine/EventKeyboard.h"
-#include "engine/GameManager.h"
-#include "engine/LogManager.h"
 #include "game/Game.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/input/EventKeyboard.h"
 
 Menu::Menu() {
   setType(TYPE);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ViewObject.h"
+#include "vantrel/world/ViewObject.h"
 
 /// The title screen: P starts a game, Q quits. It lives for the whole program
 /// and is only switched off while a game runs.

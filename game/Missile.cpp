@@ -1,14 +1,14 @@
 #include "game/Missile.h"
 
-#include "engine/EventCollision.h"
-#include "engine/LogManager.h"
-#include "engine/WorldManager.h"
 #include "game/Bird.h"
 #include "game/EventClear.h"
 #include "game/Explosion.h"
 #include "game/Game.h"
 #include "game/Platform.h"
 #include "game/Sword.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "game/Platform.h"
 
-#include "engine/EventOut.h"
-#include "engine/EventStep.h"
-#include "engine/EventView.h"
-#include "engine/LogManager.h"
-#include "engine/WorldManager.h"
 #include "game/EventClear.h"
 #include "game/Game.h"
 #include "game/Points.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/world/EventOut.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 /// A ledge drifting to the left. It starts at a scatter position given by its
 /// number and, once past the left edge, re-enters from the right for a point.

@@ -1,19 +1,19 @@
 #include "game/Player.h"
 
-#include "engine/EventCollision.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventOut.h"
-#include "engine/EventStep.h"
-#include "engine/EventView.h"
-#include "engine/LogManager.h"
-#include "engine/ObjectListIterator.h"
-#include "engine/WorldManager.h"
 #include "game/EventClear.h"
 #include "game/Game.h"
 #include "game/Menu.h"
 #include "game/Platform.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/EventOut.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/ObjectListIterator.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace {
 

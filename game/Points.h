@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ViewObject.h"
+#include "vantrel/world/ViewObject.h"
 
 /// The score display. It also calls in the enemies: each new score decides
 /// whether missiles and birds appear.

@@ -1,7 +1,7 @@
 #include "game/Sword.h"
 
-#include "engine/LogManager.h"
 #include "game/Game.h"
+#include "vantrel/core/LogManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 /// The player's weapon, kept beside the player. Shown, it cuts down birds;
 /// shown or hidden, it stops missiles.

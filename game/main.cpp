@@ -1,13 +1,13 @@
-#include "engine/GameManager.h"
-#include "engine/LogManager.h"
-#include "engine/Splash.h"
 #include "game/Game.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/splash/Splash.h"
 
 int main(int, char *[]) {
   vn::LogManager &log_manager = vn::LogManager::getInstance();
   vn::GameManager &game_manager = vn::GameManager::getInstance();
   if (game_manager.startUp() != 0) {
-    log_manager.writeLog("Error starting game manager!");
+    log_manager.writeError("Error starting game manager!");
     game_manager.shutDown();
     return 0;
   }

@@ -8,7 +8,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "engine/Color.h"
+#include "vantrel/graphics/Color.h"
 
 namespace vn::e2e {
 

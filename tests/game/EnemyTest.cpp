@@ -3,9 +3,6 @@
 #include <ostream>
 
 #include "GameWorld.h"
-#include "engine/EventCollision.h"
-#include "engine/Sprite.h"
-#include "engine/WorldManager.h"
 #include "game/Bird.h"
 #include "game/EventClear.h"
 #include "game/Explosion.h"
@@ -14,6 +11,9 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/resources/Sprite.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 namespace {

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/Box.h"
-#include "engine/Config.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventStep.h"
-#include "engine/GameManager.h"
-#include "engine/InputManager.h"
-#include "engine/LogManager.h"
-#include "engine/ObjectListIterator.h"
-#include "engine/WorldManager.h"
 #include "game/Game.h"
 #include "game/Points.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/input/InputManager.h"
+#include "vantrel/world/Box.h"
+#include "vantrel/world/ObjectListIterator.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Key.h"
-#include "engine/Object.h"
-#include "engine/Position.h"
 #include "support/TestRunDir.h"
+#include "vantrel/input/Key.h"
+#include "vantrel/world/Object.h"
+#include "vantrel/world/Position.h"
 
 namespace game_test {
 

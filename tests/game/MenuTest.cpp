@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventStep.h"
-#include "engine/EventView.h"
-#include "engine/GameManager.h"
-#include "engine/ObjectListIterator.h"
-#include "engine/WorldManager.h"
 #include "game/Background.h"
 #include "game/Game.h"
 #include "game/Menu.h"
@@ -14,6 +8,12 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/ObjectListIterator.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 namespace {

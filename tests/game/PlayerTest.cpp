@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "GameWorld.h"
-#include "engine/EventCollision.h"
-#include "engine/WorldManager.h"
 #include "game/Explosion.h"
 #include "game/Game.h"
 #include "game/Menu.h"
@@ -13,6 +11,8 @@
 #include "game/Platform.h"
 #include "game/Player.h"
 #include "game/Sword.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 namespace {

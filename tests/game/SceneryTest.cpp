@@ -3,15 +3,15 @@
 #include <ostream>
 
 #include "GameWorld.h"
-#include "engine/EventView.h"
-#include "engine/Sprite.h"
-#include "engine/WorldManager.h"
 #include "game/Background.h"
 #include "game/Bird.h"
 #include "game/EventClear.h"
 #include "game/Missile.h"
 #include "game/Platform.h"
 #include "game/Points.h"
+#include "vantrel/resources/Sprite.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 namespace {

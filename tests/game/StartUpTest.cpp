@@ -8,14 +8,6 @@
 #include <SFML/Graphics.hpp>
 
 #include "GameWorld.h"
-#include "engine/Config.h"
-#include "engine/EventKeyboard.h"
-#include "engine/EventView.h"
-#include "engine/GameManager.h"
-#include "engine/GraphicsManager.h"
-#include "engine/LogManager.h"
-#include "engine/ResourceManager.h"
-#include "engine/WorldManager.h"
 #include "game/Background.h"
 #include "game/Bird.h"
 #include "game/EventClear.h"
@@ -27,6 +19,14 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/resources/ResourceManager.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/WorldManager.h"
 
 namespace game_test {
 namespace {

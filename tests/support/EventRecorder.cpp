@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/EventStep.h"
+#include "vantrel/core/EventStep.h"
 
 namespace vn::test {
 

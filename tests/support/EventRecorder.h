@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "vantrel/world/Object.h"
 
 namespace vn::test {
 

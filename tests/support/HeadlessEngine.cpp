@@ -1,9 +1,9 @@
 #include "support/HeadlessEngine.h"
 
-#include "engine/Config.h"
-#include "engine/GameManager.h"
-#include "engine/LogManager.h"
-#include "engine/TimeSource.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/core/TimeSource.h"
 
 namespace vn::test {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/TimeSource.h"
+#include "vantrel/core/TimeSource.h"
 
 namespace vn::test {
 

@@ -1,7 +1,7 @@
 #include "support/TestLog.h"
 
-#include "engine/LogManager.h"
 #include "support/TestRunDir.h"
+#include "vantrel/core/LogManager.h"
 
 namespace vn::test {
 

@@ -1,0 +1,22 @@
+# Installs the library, its headers, its data, a CMake package
+# (find_package(Vantrel) gives Vantrel::vantrel) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(VANTREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantrel)
+
+install(TARGETS vantrel EXPORT VantrelTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT VantrelTargets NAMESPACE Vantrel:: DESTINATION ${VANTREL_CMAKE_DIR})
+install(FILES ${VANTREL_FONT_STAGED} DESTINATION ${VANTREL_INSTALL_DATA_DIR})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VantrelConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/VantrelConfig.cmake INSTALL_DESTINATION ${VANTREL_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VantrelConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VantrelConfig.cmake
+  ${PROJECT_BINARY_DIR}/VantrelConfigVersion.cmake DESTINATION ${VANTREL_CMAKE_DIR})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vantrel.pc.in ${PROJECT_BINARY_DIR}/vantrel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,9 +1,0 @@
-#include "engine/EventOut.h"
-
-namespace vn {
-
-EventOut::EventOut() {
-  setType(OUT_EVENT);
-}
-
-} // namespace vn

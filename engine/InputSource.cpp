@@ -1,7 +1,0 @@
-#include "engine/InputSource.h"
-
-namespace vn {
-
-InputSource::~InputSource() = default;
-
-} // namespace vn

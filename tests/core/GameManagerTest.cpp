@@ -1,0 +1,403 @@
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/EventRecorder.h"
+#include "support/HeadlessEngine.h"
+#include "support/SimulatedTimeSource.h"
+#include "support/TestRunDir.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/input/InputManager.h"
+#include "vantrel/resources/ResourceManager.h"
+#include "vantrel/world/Box.h"
+#include "vantrel/world/WorldManager.h"
+
+namespace fs = std::filesystem;
+
+namespace vn {
+namespace {
+
+const std::string BANNER_RULE(52, '*');
+
+/// True when `expected` appears in `lines` in this order, other lines between.
+::testing::AssertionResult containsInOrder(const std::vector<std::string> &lines,
+                                           const std::vector<std::string> &expected) {
+  std::size_t found = 0;
+  for (const std::string &line : lines) {
+    if (found < expected.size() && line == expected[found]) {
+      found++;
+    }
+  }
+  if (found == expected.size()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "missing, in order: '" << expected[found] << "'";
+}
+
+bool contains(const std::vector<std::string> &lines, const std::string &wanted) {
+  return containsInOrder(lines, {wanted});
+}
+
+/// The lines of the log without the time of day in front.
+std::vector<std::string> logWithoutTime() {
+  std::vector<std::string> lines;
+  for (const std::string &line : test::readLines(LOGFILE_NAME)) {
+    lines.push_back(std::regex_replace(line, std::regex(R"(^\d\d:\d\d:\d\d )"), ""));
+  }
+  return lines;
+}
+
+/// Bare log messages, the engine not yet started, in a fresh run directory.
+class GameManagerTest : public testing::Test {
+protected:
+  void SetUp() override {
+    log.setLogTimeString(false);
+    log.setLogStepCount(false);
+  }
+
+  test::TestRunDir run_dir;
+  GameManager &game = GameManager::getInstance();
+  LogManager &log = LogManager::getInstance();
+};
+
+TEST_F(GameManagerTest, AcceptsOnlyStepEvents) {
+  EXPECT_TRUE(game.isValid("vn::step"));
+  for (const char *type : {"vn::keyboard", "vn::mouse", "vn::view", "clear", "vn::Step", ""}) {
+    EXPECT_FALSE(game.isValid(type)) << type;
+  }
+  EXPECT_EQ(game.getType(), "GameManager");
+}
+
+TEST_F(GameManagerTest, HeadlessStartUpAndShutDownInOrder) {
+  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\nrandom_seed:1234,\n");
+  log.setLogLevel(10);
+  ASSERT_EQ(game.startUp(), 0);
+  EXPECT_TRUE(game.isStarted());
+  EXPECT_FALSE(game.getGameOver());
+  EXPECT_TRUE(ResourceManager::getInstance().isStarted());
+  EXPECT_TRUE(WorldManager::getInstance().isStarted());
+  EXPECT_FALSE(GraphicsManager::getInstance().isStarted());
+  EXPECT_FALSE(InputManager::getInstance().isStarted());
+  EXPECT_TRUE(WorldManager::getInstance().getBoundary() == Box(Position(0, 0), 0, 0));
+  EXPECT_TRUE(WorldManager::getInstance().getView() == Box(Position(0, 0), 0, 0));
+  int drawn = std::rand();
+  std::srand(1234);
+  EXPECT_EQ(std::rand(), drawn) << "seeded with random_seed";
+
+  game.shutDown();
+  EXPECT_TRUE(game.getGameOver());
+  for (Manager *manager : std::vector<Manager *>{&game, &WorldManager::getInstance(),
+                                                 &ResourceManager::getInstance(), &log}) {
+    EXPECT_FALSE(manager->isStarted()) << manager->getType();
+  }
+
+  std::vector<std::string> lines = test::readLines(LOGFILE_NAME);
+  EXPECT_TRUE(containsInOrder(lines, {BANNER_RULE,
+                                      "** Vantrel version 4.0 **",
+                                      "Log Manager started.",
+                                      "Vantrel configuration:",
+                                      "  Headless: true",
+                                      "  Random seed: 1234",
+                                      "Headless mode enabled:",
+                                      "--> Not starting GraphicsManager or InputManager.",
+                                      "Resource manager started.",
+                                      "World manager started.",
+                                      "GameManager()::startUp(): seed is 1234",
+                                      "GameManager::startUp(): successfully started.",
+                                      "World Manager stopped",
+                                      "Resource Manager stopped",
+                                      "Manager::shutDown(): Warning! InputManager not started.",
+                                      "Input Manager stopped",
+                                      "Manager::shutDown(): Warning! GraphicsManager not started.",
+                                      "Graphics Manager stopped",
+                                      "** Game stopped **",
+                                      BANNER_RULE}));
+  EXPECT_FALSE(contains(lines, "Graphics manager started."));
+  EXPECT_EQ(lines.back(), BANNER_RULE) << "the log closes with the banner rule";
+}
+
+TEST_F(GameManagerTest, SeedComesFromTheCalendarClockWhenZero) {
+  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\nrandom_seed:0,\n");
+  log.setLogLevel(10);
+  long before = static_cast<long>(std::time(nullptr));
+  ASSERT_EQ(game.startUp(), 0);
+  long after = static_cast<long>(std::time(nullptr));
+  int drawn = std::rand();
+  game.shutDown();
+
+  std::smatch seed_line;
+  std::string log_text = test::readFile(LOGFILE_NAME);
+  ASSERT_TRUE(std::regex_search(log_text, seed_line,
+                                std::regex(R"(GameManager\(\)::startUp\(\): seed is (-?\d+))")));
+  int seed = std::stoi(seed_line[1]);
+  EXPECT_GE(seed, before);
+  EXPECT_LE(seed, after);
+  std::srand(static_cast<unsigned int>(seed));
+  EXPECT_EQ(std::rand(), drawn);
+}
+
+TEST_F(GameManagerTest, UnopenableLogFailsStartUp) {
+  fs::create_directory(LOGFILE_NAME);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(game.startUp(), -1);
+  game.shutDown(); // as the program does after a failed start
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("LogManager::startup(): Warning! Unable to open file 'vantrel.log'."),
+            std::string::npos);
+  EXPECT_NE(errors.find("Error starting LogManager!"), std::string::npos);
+  EXPECT_NE(errors.find("** Game stopped **"), std::string::npos);
+  EXPECT_FALSE(game.isStarted());
+  EXPECT_FALSE(WorldManager::getInstance().isStarted());
+}
+
+/// Window tests need an X display (Xvfb in the test script).
+class WindowedGameManagerTest : public GameManagerTest {
+protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) {
+      GTEST_SKIP() << "no X display";
+    }
+    GameManagerTest::SetUp();
+  }
+};
+
+TEST_F(WindowedGameManagerTest, WorldTakesTheWindowSizeInCells) {
+  run_dir.writeFile(CONFIG_FILENAME, "window_horizontal_chars:40,\nwindow_vertical_chars:12,\n");
+  ASSERT_EQ(game.startUp(), 0);
+  EXPECT_TRUE(GraphicsManager::getInstance().isStarted());
+  EXPECT_TRUE(InputManager::getInstance().isStarted());
+  EXPECT_TRUE(WorldManager::getInstance().getBoundary() == Box(Position(0, 0), 40, 12));
+  EXPECT_TRUE(WorldManager::getInstance().getView() == Box(Position(0, 0), 40, 12));
+  game.shutDown();
+  EXPECT_FALSE(GraphicsManager::getInstance().isStarted());
+  EXPECT_FALSE(InputManager::getInstance().isStarted());
+}
+
+TEST_F(WindowedGameManagerTest, FailingGraphicsManagerStopsStartUp) {
+  run_dir.writeFile(CONFIG_FILENAME, "font_file:missing.ttf,\n");
+  EXPECT_EQ(game.startUp(), -1);
+  EXPECT_FALSE(WorldManager::getInstance().isStarted()) << "later managers are not started";
+  EXPECT_FALSE(ResourceManager::getInstance().isStarted());
+  game.shutDown();
+  std::vector<std::string> lines = test::readLines(LOGFILE_NAME);
+  EXPECT_TRUE(containsInOrder(lines, {"Error starting graphics manager!", "** Game stopped **"}));
+}
+
+TEST_F(GameManagerTest, RealLoopRunsHeadlessWithTheSystemClock) {
+  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\nrandom_seed:42,\n");
+  log.setLogTimeString(true);
+  log.setLogStepCount(true);
+  log.setLogLevel(1);
+  ASSERT_EQ(game.startUp(), 0);
+  log.setFlush(true);
+  const int last_step = 29;
+  auto *counter = new test::EventRecorder([last_step](const Event *event) {
+    if (static_cast<const EventStep *>(event)->getStepCount() == last_step) {
+      GameManager::getInstance().setGameOver();
+    }
+  });
+  ASSERT_EQ(counter->registerInterest(STEP_EVENT), 0);
+  game.run();
+  std::vector<int> steps = counter->getSteps();
+  game.shutDown();
+
+  std::vector<int> expected_steps;
+  for (int step = 0; step <= last_step; step++) {
+    expected_steps.push_back(step);
+  }
+  EXPECT_EQ(steps, expected_steps);
+  for (const std::string &line : test::readLines(LOGFILE_NAME)) {
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"(^\d\d:\d\d:\d\d [ \d]{3}\d )"))) << line;
+  }
+  EXPECT_TRUE(containsInOrder(
+      logWithoutTime(),
+      {"   0 " + BANNER_RULE, "   0 ** Vantrel version 4.0 **", "   0   Headless: true",
+       "   0   Random seed: 42", "   0 GameManager::run(): starting game loop",
+       "  30 GameManager::run(): end of game loop", "  30 ** Game stopped **"}));
+}
+
+TEST_F(GameManagerTest, SignalHandlerShutsDownAndExits) {
+  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\n");
+  log.setLogLevel(1);
+  ASSERT_EQ(game.startUp(), 0);
+  log.setFlush(true);
+  EXPECT_EXIT(doShutDown(7), testing::ExitedWithCode(7), "");
+  game.shutDown();
+  EXPECT_TRUE(containsInOrder(test::readLines(LOGFILE_NAME),
+                              {"doShutDown(): Signal is 7.  Shutting down.",
+                               "World Manager stopped", "** Game stopped **"}));
+}
+
+/// The engine started headless, with a clock that moves only when told.
+class LoopTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(engine.getStartResult(), 0);
+    LogManager::getInstance().setLogTimeString(false);
+    game.setTimeSource(time);
+  }
+
+  /// An object that sees every step event, and on each runs `action` with the
+  /// step count; it ends the loop after `last_step`.
+  test::EventRecorder &addStepper(int last_step, std::function<void(int)> action = {}) {
+    auto *stepper = new test::EventRecorder([last_step, action](const Event *event) {
+      int step = static_cast<const EventStep *>(event)->getStepCount();
+      if (action) {
+        action(step);
+      }
+      if (step == last_step) {
+        GameManager::getInstance().setGameOver();
+      }
+    });
+    EXPECT_EQ(stepper->registerInterest(STEP_EVENT), 0);
+    return *stepper;
+  }
+
+  test::HeadlessEngine engine;
+  test::SimulatedTimeSource time;
+  GameManager &game = GameManager::getInstance();
+};
+
+/// One iteration's work, and how much longer than asked its sleep lasts.
+struct Iteration {
+  int work;
+  int oversleep;
+};
+
+struct PacingCase {
+  const char *name;
+  int frame_time;
+  std::vector<Iteration> iterations;
+  std::vector<int> sleeps;
+  std::vector<std::string> cannot_keep_up; ///< the step count, then the message
+};
+
+void PrintTo(const PacingCase &test, std::ostream *out) {
+  *out << test.name;
+}
+
+const std::string CANNOT_KEEP_UP = "GameManager::run(): Can't keep up! frame_time ";
+
+const std::vector<PacingCase> PACING_CASES = {
+    {"SleepsTheRestOfTheFrame", 33, {{23000, 0}, {0, 0}}, {10, 33}, {}},
+    {"OversleepShortensTheNextSleep", 33, {{23000, 2000}, {23000, 0}}, {10, 8}, {}},
+    {"UndersleepIsNotMadeUp", 33, {{23000, -3000}, {23000, 0}}, {10, 10}, {}},
+    {"SlowIterationCannotKeepUp",
+     33,
+     {{40000, 0}, {40999, 0}},
+     {},
+     {"   0 " + CANNOT_KEEP_UP + "33 ms, split 40 ms",
+      "   1 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
+    {"WholeFrameOfWorkLeavesNoSleep",
+     33,
+     {{33000, 0}},
+     {},
+     {"   0 " + CANNOT_KEEP_UP + "33 ms, split 33 ms"}},
+    {"SlowIterationRightAfterAnOversleepIsForgiven",
+     33,
+     {{23000, 2000}, {40000, 0}, {40000, 0}},
+     {10},
+     {"   2 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
+    {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {}},
+    {"BackwardClockStepSleepsAtMostOneFrame", 33, {{-5000000, 0}, {23000, 0}}, {33, 10}, {}},
+    {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {}},
+    {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}},
+};
+
+class PacingTest : public LoopTest, public testing::WithParamInterface<PacingCase> {};
+
+TEST_P(PacingTest, SleepsWhatIsLeftOfTheFrame) {
+  const PacingCase &test = GetParam();
+  Config::getInstance().setFrameTime(test.frame_time);
+  addStepper(static_cast<int>(test.iterations.size()) - 1, [this, &test](int step) {
+    time.advance(test.iterations[static_cast<std::size_t>(step)].work);
+    time.setNextOversleep(test.iterations[static_cast<std::size_t>(step)].oversleep);
+  });
+
+  game.run();
+
+  EXPECT_EQ(game.getFrameTime(), test.frame_time);
+  EXPECT_EQ(time.getSleeps(), test.sleeps);
+  std::vector<std::string> complaints;
+  for (const std::string &line : test::readLines(LOGFILE_NAME)) {
+    if (line.find("Can't keep up!") != std::string::npos) {
+      complaints.push_back(line);
+    }
+  }
+  EXPECT_EQ(complaints, test.cannot_keep_up);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PacingTest, testing::ValuesIn(PACING_CASES),
+                         [](const testing::TestParamInfo<PacingCase> &info) {
+                           return std::string(info.param.name);
+                         });
+
+/// Records, in one timeline, the step events it receives and its draws.
+class Witness : public test::EventRecorder {
+public:
+  explicit Witness(std::vector<std::string> &timeline)
+      : test::EventRecorder([&timeline](const Event *event) {
+          timeline.push_back("step " +
+                             std::to_string(static_cast<const EventStep *>(event)->getStepCount()));
+        }),
+        timeline(timeline) {}
+
+  void draw() override {
+    timeline.push_back("draw " + std::to_string(GameManager::getInstance().getStepCount()));
+  }
+
+private:
+  std::vector<std::string> &timeline;
+};
+
+TEST_F(LoopTest, GameOverEndsTheLoopAfterTheWholeIteration) {
+  WorldManager &world = WorldManager::getInstance();
+  world.setBoundary(Box(Position(0, 0), 80, 24));
+  world.setView(Box(Position(0, 0), 80, 24));
+  std::vector<std::string> timeline;
+  auto *witness = new Witness(timeline);
+  witness->setPosition(Position(10, 10));
+  witness->setXVelocity(1);
+  ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+  addStepper(2);
+
+  game.run();
+
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{"step 0", "draw 0", "step 1", "draw 1", "step 2", "draw 2"}));
+  EXPECT_EQ(witness->getPosition(), Position(13, 10)) << "moved in every update, the last too";
+  EXPECT_TRUE(contains(test::readLines(LOGFILE_NAME), "   2 GraphicsManager not started!"))
+      << "the last iteration still refreshed the display";
+  EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 33, 33})) << "and paced its frame";
+  EXPECT_EQ(game.getStepCount(), 3);
+  EXPECT_TRUE(game.getGameOver());
+}
+
+TEST_F(LoopTest, EveryRunStartsAtStepZero) {
+  int last_step = 2;
+  test::EventRecorder &stepper = *new test::EventRecorder([&last_step](const Event *event) {
+    if (static_cast<const EventStep *>(event)->getStepCount() == last_step) {
+      GameManager::getInstance().setGameOver();
+    }
+  });
+  ASSERT_EQ(stepper.registerInterest(STEP_EVENT), 0);
+
+  game.run();
+  last_step = 1;
+  EXPECT_TRUE(game.getGameOver());
+  game.run(); // clears game over itself
+  EXPECT_EQ(stepper.getSteps(), (std::vector<int>{0, 1, 2, 0, 1}));
+  EXPECT_EQ(game.getStepCount(), 2);
+}
+
+} // namespace
+} // namespace vn

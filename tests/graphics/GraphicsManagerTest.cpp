@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "support/TestLog.h"
+#include "support/TestRunDir.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/world/Box.h"
+#include "vantrel/world/WorldManager.h"
+
+namespace vn {
+namespace {
+
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+// The default window: 1024 x 768 pixels in 80 x 24 cells.
+const int WINDOW_WIDTH = 1024;
+const int WINDOW_HEIGHT = 768;
+const int COLUMNS = 80;
+const int ROWS = 24;
+
+// A glyph that stays inside its own cell at the default cell size.
+const char GLYPH = 'I';
+
+/// What has been drawn since the last refresh, read back from the window.
+sf::Image captureWindow() {
+  sf::RenderWindow &window = *GraphicsManager::getInstance().getWindow();
+  sf::Texture texture;
+  texture.create(window.getSize().x, window.getSize().y);
+  texture.update(window);
+  return texture.copyToImage();
+}
+
+/// Calls `visit(x, y)` for every pixel of exactly `color`. Antialiased edges
+/// blend into the background, so only a glyph's solid strokes count.
+template <typename Visit>
+void forEachPixelOf(const sf::Image &image, sf::Color color, Visit visit) {
+  for (unsigned int y = 0; y < image.getSize().y; y++) {
+    for (unsigned int x = 0; x < image.getSize().x; x++) {
+      if (image.getPixel(x, y) == color) {
+        visit(static_cast<int>(x), static_cast<int>(y));
+      }
+    }
+  }
+}
+
+/// The cells holding at least one pixel of `color`.
+Cells cellsInColor(const sf::Image &image, sf::Color color) {
+  Cells cells;
+  forEachPixelOf(image, color, [&cells](int x, int y) {
+    cells.insert({x * COLUMNS / WINDOW_WIDTH, y * ROWS / WINDOW_HEIGHT});
+  });
+  return cells;
+}
+
+/// The smallest rectangle holding every pixel of `color`.
+sf::IntRect boundsOfColor(const sf::Image &image, sf::Color color) {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  forEachPixelOf(image, color, [&](int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  });
+  return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+Cells cellRange(int first_x, int last_x, int first_y, int last_y) {
+  Cells cells;
+  for (int y = first_y; y <= last_y; y++) {
+    for (int x = first_x; x <= last_x; x++) {
+      cells.insert({x, y});
+    }
+  }
+  return cells;
+}
+
+class GraphicsManagerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(test::startLog(), 0);
+    ASSERT_EQ(WorldManager::getInstance().startUp(), 0);
+  }
+
+  void TearDown() override {
+    GraphicsManager::getInstance().shutDown();
+    WorldManager::getInstance().shutDown();
+    test::stopLog();
+  }
+
+  test::TestRunDir run_dir;
+  GraphicsManager &graphics = GraphicsManager::getInstance();
+};
+
+/// Started with a real window of the default size.
+class GraphicsWindowTest : public GraphicsManagerTest {
+protected:
+  void SetUp() override {
+    GraphicsManagerTest::SetUp();
+    ASSERT_EQ(graphics.startUp(), 0);
+  }
+};
+
+TEST_F(GraphicsManagerTest, RefusesToDrawBeforeStartUp) {
+  EXPECT_EQ(graphics.getHorizontalChars(), 0);
+  EXPECT_EQ(graphics.getVerticalChars(), 0);
+  EXPECT_EQ(graphics.getHorizontalPixels(), 0);
+  EXPECT_EQ(graphics.getVerticalPixels(), 0);
+  EXPECT_EQ(graphics.getWindow(), nullptr);
+
+  EXPECT_EQ(graphics.drawCh(Position(1, 1), GLYPH, RED), -1);
+  EXPECT_EQ(graphics.drawText(Position(1, 1), "text", ALIGN_LEFT, RED), -1);
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(1, 1), Frame(1, 1, "I"), false, RED, 0), -1);
+  EXPECT_EQ(graphics.refreshDisplay(), -1);
+  EXPECT_TRUE(test::logContains("GraphicsManager not started!"));
+}
+
+TEST_F(GraphicsManagerTest, MissingFontLeavesTheWindowOpenAndTheManagerStopped) {
+  Config::getInstance().setFontFile("missing.ttf");
+
+  EXPECT_EQ(graphics.startUp(), -1);
+
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Unable to load font from file "
+                                "'missing.ttf'."));
+  EXPECT_NE(graphics.getWindow(), nullptr);
+  EXPECT_FALSE(graphics.isStarted());
+  EXPECT_EQ(graphics.drawCh(Position(1, 1), GLYPH, RED), -1);
+}
+
+TEST_F(GraphicsManagerTest, ClearsToTheConfiguredBackgroundColor) {
+  LogManager::getInstance().setLogLevel(5);
+  struct Case {
+    int configured;
+    sf::Color cleared;
+  };
+  const Case cases[] = {
+      {9, sf::Color::Black}, // unsupported: SFML's default stays, start-up goes on
+      {YELLOW, sf::Color::Yellow},
+  };
+  for (const Case &c : cases) {
+    Config::getInstance().setWindowBackgroundColor(c.configured);
+    ASSERT_EQ(graphics.startUp(), 0);
+
+    graphics.refreshDisplay();
+
+    EXPECT_EQ(cellsInColor(captureWindow(), c.cleared), cellRange(0, COLUMNS - 1, 0, ROWS - 1))
+        << "configured " << c.configured;
+    graphics.shutDown();
+  }
+  sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Window resolution (" +
+                                std::to_string(desktop.width) + ", " +
+                                std::to_string(desktop.height) + ") pixels"));
+  EXPECT_TRUE(test::logContains("GraphicsManager::setBackgroundColor(): Color 9 not supported."));
+}
+
+TEST_F(GraphicsWindowTest, OpensTheConfiguredWindow) {
+  EXPECT_TRUE(graphics.isStarted());
+  EXPECT_EQ(graphics.getHorizontalPixels(), WINDOW_WIDTH);
+  EXPECT_EQ(graphics.getVerticalPixels(), WINDOW_HEIGHT);
+  EXPECT_EQ(graphics.getHorizontalChars(), COLUMNS);
+  EXPECT_EQ(graphics.getVerticalChars(), ROWS);
+  sf::RenderWindow *window = graphics.getWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isOpen());
+  EXPECT_EQ(window->getSize(), sf::Vector2u(WINDOW_WIDTH, WINDOW_HEIGHT));
+}
+
+TEST_F(GraphicsWindowTest, SecondStartUpKeepsTheWindow) {
+  sf::RenderWindow *window = graphics.getWindow();
+
+  EXPECT_EQ(graphics.startUp(), 0);
+
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Already started."));
+  EXPECT_EQ(graphics.getWindow(), window);
+}
+
+TEST_F(GraphicsWindowTest, ShutDownClosesTheWindow) {
+  graphics.shutDown();
+
+  EXPECT_EQ(graphics.getWindow(), nullptr);
+  EXPECT_FALSE(graphics.isStarted());
+  EXPECT_EQ(graphics.refreshDisplay(), -1);
+}
+
+TEST_F(GraphicsWindowTest, ConvertsBetweenCellsAndPixels) {
+  LogManager::getInstance().setLogLevel(15);
+  EXPECT_FLOAT_EQ(cellWidth(), 12.8f);
+  EXPECT_FLOAT_EQ(cellHeight(), 32.0f);
+
+  struct Conversion {
+    Position spaces;
+    Position pixels;
+  };
+  const Conversion to_pixels[] = {
+      {Position(1, 1), Position(12, 32)},
+      {Position(5, 2), Position(64, 64)},
+      {Position(-1, -1), Position(-12, -32)},
+  };
+  for (const Conversion &c : to_pixels) {
+    EXPECT_EQ(spacesToPixels(c.spaces), c.pixels) << c.spaces.getX() << "," << c.spaces.getY();
+  }
+  const Conversion to_spaces[] = {
+      {Position(7, 3), Position(100, 100)},
+      {Position(0, 0), Position(-5, -5)}, // toward zero, not down
+      {Position(10, 2), Position(130, 70)},
+      {Position(-1, -1), Position(-13, -33)},
+  };
+  for (const Conversion &c : to_spaces) {
+    EXPECT_EQ(pixelsToSpaces(c.pixels), c.spaces) << c.pixels.getX() << "," << c.pixels.getY();
+  }
+  EXPECT_TRUE(test::logContains("spacesToPixels(): spaces (5,2) = pixels (64,64)"));
+  EXPECT_TRUE(test::logContains("pixelsToSpaces(): pixels (-5,-5) = spaces (0,0)"));
+}
+
+TEST_F(GraphicsWindowTest, CharactersLandInTheirCellsInTheirColors) {
+  struct Case {
+    Position world_pos;
+    Color color;
+  };
+  const Case cases[] = {
+      {Position(0, 0), RED},    {Position(5, 2), GREEN},    {Position(79, 23), YELLOW},
+      {Position(40, 12), BLUE}, {Position(1, 20), MAGENTA}, {Position(70, 1), CYAN},
+      {Position(30, 9), WHITE},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(graphics.drawCh(c.world_pos, GLYPH, c.color), 0);
+  }
+  sf::Image image = captureWindow();
+  const sf::Color sfml_colors[] = {sf::Color::Black,  sf::Color::Red,  sf::Color::Green,
+                                   sf::Color::Yellow, sf::Color::Blue, sf::Color::Magenta,
+                                   sf::Color::Cyan,   sf::Color::White};
+  for (const Case &c : cases) {
+    EXPECT_EQ(cellsInColor(image, sfml_colors[c.color]),
+              Cells({{c.world_pos.getX(), c.world_pos.getY()}}))
+        << "color " << c.color;
+  }
+}
+
+TEST_F(GraphicsWindowTest, DrawsWorldPositionsThroughTheView) {
+  WorldManager &world = WorldManager::getInstance();
+  world.setBoundary(Box(Position(0, 0), 200, 100));
+  world.setView(Box(Position(50, 10), COLUMNS, ROWS));
+
+  graphics.drawCh(Position(53, 12), GLYPH, RED);
+
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), Cells({{3, 2}}));
+}
+
+TEST_F(GraphicsWindowTest, BackgroundRectangleCoversWhatWasUnderIt) {
+  graphics.setBackgroundColor(BLUE);
+  graphics.drawCh(Position(4, 4), GLYPH, RED);
+  graphics.drawCh(Position(4, 4), ' ', WHITE);
+
+  sf::Image image = captureWindow();
+
+  EXPECT_EQ(cellsInColor(image, sf::Color::Red), Cells());
+  // Cell (4, 4) starts at pixel (51, 128); its rectangle, 12.8 x 31 pixels,
+  // at (51 + 6.4 - 5, 128 + 16 - 12), covers pixels 52 to 64 and 132 to 162.
+  sf::IntRect blue = boundsOfColor(image, sf::Color::Blue);
+  EXPECT_NEAR(blue.left, 52, 1);
+  EXPECT_NEAR(blue.left + blue.width - 1, 64, 1);
+  EXPECT_NEAR(blue.top, 132, 1);
+  EXPECT_NEAR(blue.top + blue.height - 1, 162, 1);
+}
+
+TEST_F(GraphicsWindowTest, TransparentCharacterLeavesItsCellUntouched) {
+  struct Case {
+    char transparent;
+    Cells red_cells;
+    Cells green_cells;
+  };
+  const Case cases[] = {
+      // Skipped: the red glyph under it stays.
+      {'.', Cells({{11, 5}}), Cells({{10, 5}, {12, 5}})},
+      // No transparency: the green '.' and its rectangle cover it.
+      {0, Cells(), cellRange(10, 12, 5, 5)},
+  };
+  for (const Case &c : cases) {
+    graphics.setBackgroundColor(BLUE);
+    graphics.drawCh(Position(11, 5), GLYPH, RED);
+    graphics.drawSpriteFrame(Position(10, 5), Frame(3, 1, "I.I"), false, GREEN, c.transparent);
+
+    sf::Image image = captureWindow();
+
+    EXPECT_EQ(cellsInColor(image, sf::Color::Red), c.red_cells) << int(c.transparent);
+    EXPECT_EQ(cellsInColor(image, sf::Color::Green), c.green_cells);
+    graphics.refreshDisplay();
+  }
+}
+
+TEST_F(GraphicsWindowTest, ShownFrameIsClearedToTheBackgroundColor) {
+  graphics.drawCh(Position(3, 3), GLYPH, RED);
+  graphics.setBackgroundColor(CYAN);
+
+  EXPECT_EQ(graphics.refreshDisplay(), 0);
+
+  sf::Image image = captureWindow();
+  EXPECT_EQ(cellsInColor(image, sf::Color::Red), Cells());
+  EXPECT_EQ(cellsInColor(image, sf::Color::Cyan), cellRange(0, COLUMNS - 1, 0, ROWS - 1));
+}
+
+TEST_F(GraphicsWindowTest, AlignsTextAroundItsPosition) {
+  struct Case {
+    std::string text;
+    Alignment alignment;
+    int first_x;
+  };
+  const Case cases[] = {
+      {"IIII", ALIGN_LEFT, 10},
+      {"IIIII", ALIGN_CENTER, 8},
+      {"IIII", ALIGN_CENTER, 8},
+      {"IIII", ALIGN_RIGHT, 6},
+      {"III", static_cast<Alignment>(7), 10}, // unknown: as left
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(graphics.drawText(Position(10, 6), c.text, c.alignment, RED), 0);
+
+    int last_x = c.first_x + static_cast<int>(c.text.length()) - 1;
+    EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), cellRange(c.first_x, last_x, 6, 6))
+        << c.text << " alignment " << c.alignment;
+    graphics.refreshDisplay();
+  }
+  EXPECT_EQ(graphics.drawText(Position(10, 6), "", ALIGN_CENTER, RED), 0);
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), Cells());
+}
+
+TEST_F(GraphicsWindowTest, DrawsSpriteFramesRowByRowAroundTheirCentre) {
+  struct Case {
+    int width;
+    int height;
+    bool centered;
+    Cells cells;
+  };
+  const Case cases[] = {
+      {3, 3, true, cellRange(9, 11, 9, 11)},
+      {4, 2, true, cellRange(8, 11, 9, 10)},
+      {3, 3, false, cellRange(10, 12, 10, 12)},
+  };
+  for (const Case &c : cases) {
+    Frame frame(c.width, c.height, std::string(c.width * c.height, GLYPH));
+
+    EXPECT_EQ(graphics.drawSpriteFrame(Position(10, 10), frame, c.centered, MAGENTA, 0), 0);
+
+    EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Magenta), c.cells)
+        << c.width << "x" << c.height << (c.centered ? " centred" : "");
+    graphics.refreshDisplay();
+  }
+}
+
+TEST_F(GraphicsWindowTest, FrameCharactersFollowTheirRows) {
+  // Row 0 red, row 1 green: a frame drawn column-major would mix them.
+  graphics.drawSpriteFrame(Position(2, 2), Frame(2, 2, "I  I"), false, RED, ' ');
+  graphics.drawSpriteFrame(Position(2, 2), Frame(2, 2, " II "), false, GREEN, ' ');
+
+  sf::Image image = captureWindow();
+
+  EXPECT_EQ(cellsInColor(image, sf::Color::Red), Cells({{2, 2}, {3, 3}}));
+  EXPECT_EQ(cellsInColor(image, sf::Color::Green), Cells({{3, 2}, {2, 3}}));
+}
+
+TEST_F(GraphicsWindowTest, RefusesAnEmptyFrameAndStopsAtTheEndOfAShortOne) {
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(2, 2), Frame(), false, RED, 0), -1);
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(2, 2), Frame(2, 2, ""), false, RED, 0), -1);
+
+  // Three characters for a 3 x 3 frame: only the first row exists.
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(2, 2), Frame(3, 3, "III"), false, RED, 0), 0);
+
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), cellRange(2, 4, 2, 2));
+}
+
+TEST_F(GraphicsWindowTest, UnsupportedColorKeepsThePreviousOne) {
+  LogManager::getInstance().setLogLevel(5);
+  graphics.drawCh(Position(1, 1), GLYPH, RED);
+
+  EXPECT_EQ(graphics.drawCh(Position(3, 1), GLYPH, static_cast<Color>(8)), 0);
+
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red), Cells({{1, 1}, {3, 1}}));
+  EXPECT_TRUE(
+      test::logContains("GraphicsManager::drawCh(): Color 8 not supported.  Not changing color."));
+}
+
+TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
+  LogManager::getInstance().setLogLevel(5);
+  graphics.setBackgroundColor(GREEN);
+
+  EXPECT_FALSE(graphics.setBackgroundColor(static_cast<Color>(-1)));
+
+  EXPECT_TRUE(test::logContains(
+      "GraphicsManager::setBackgroundColor(): Color -1 not supported.  Not changing color."));
+  graphics.refreshDisplay();
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Green),
+            cellRange(0, COLUMNS - 1, 0, ROWS - 1));
+}
+
+} // namespace
+} // namespace vn

@@ -1,0 +1,220 @@
+#include "vantrel/core/GameManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+#include "vantrel/core/Clock.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/core/Platform.h"
+#include "vantrel/core/TimeSource.h"
+#include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/input/InputManager.h"
+#include "vantrel/resources/ResourceManager.h"
+#include "vantrel/world/Box.h"
+#include "vantrel/world/WorldManager.h"
+
+namespace vn {
+
+namespace {
+
+const int TIMER_PERIOD_MILLISECONDS = 1;
+const int MICROSECONDS_PER_MILLISECOND = 1000;
+const char *const BANNER_RULE = "****************************************************";
+
+int startManager(Manager &manager, const char *failure, const char *success) {
+  LogManager &log = LogManager::getInstance();
+  if (manager.startUp() != 0) {
+    log.writeLog("%s", failure);
+    return -1;
+  }
+  log.writeLog(LOG_PROGRESS, "%s", success);
+  return 0;
+}
+
+void stopManager(Manager &manager, const char *stopped) {
+  manager.shutDown();
+  LogManager::getInstance().writeLog(LOG_PROGRESS, "%s", stopped);
+}
+
+} // namespace
+
+GameManager::GameManager()
+    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()) {
+  setType("GameManager");
+}
+
+GameManager &GameManager::getInstance() {
+  static GameManager instance;
+  return instance;
+}
+
+bool GameManager::isValid(std::string event_type) const {
+  return event_type == STEP_EVENT;
+}
+
+int GameManager::startUp() {
+  LogManager &log = LogManager::getInstance();
+  if (log.startUp() != 0) {
+    log.writeLog("Error starting LogManager!");
+    return -1;
+  }
+  log.writeLog("%s", BANNER_RULE);
+  log.writeLog("** Vantrel version %.1f **", ENGINE_VERSION);
+  log.writeLog(LOG_PROGRESS, "Log Manager started.");
+
+  loadConfig(readConfig());
+  Config::getInstance().writeToLog();
+
+  if (startManagers() != 0) {
+    return -1;
+  }
+  sizeWorldToWindow();
+  seedRandomGenerator();
+  if (beginTimerPeriod(TIMER_PERIOD_MILLISECONDS) == TIMER_PERIOD_REFUSED) {
+    log.writeLog(LOG_PROGRESS,
+                 "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+  }
+
+  setGameOver(false);
+  Manager::startUp();
+  log.writeLog(LOG_DETAIL, "GameManager::startUp(): successfully started.");
+  return 0;
+}
+
+int GameManager::startManagers() const {
+  if (Config::getInstance().getHeadless()) {
+    LogManager::getInstance().writeLog(LOG_PROGRESS, "Headless mode enabled:");
+    LogManager::getInstance().writeLog(LOG_PROGRESS,
+                                       "--> Not starting GraphicsManager or InputManager.");
+  } else if (startManager(GraphicsManager::getInstance(), "Error starting graphics manager!",
+                          "Graphics manager started.") != 0 ||
+             startManager(InputManager::getInstance(), "Error starting input manager!",
+                          "Input manager started") != 0) {
+    return -1;
+  }
+  if (startManager(ResourceManager::getInstance(), "Error starting resource manager!",
+                   "Resource manager started.") != 0 ||
+      startManager(WorldManager::getInstance(), "Error starting world manager!",
+                   "World manager started.") != 0) {
+    return -1;
+  }
+  return 0;
+}
+
+void GameManager::sizeWorldToWindow() const {
+  // Headless, the graphics manager reports 0 x 0 and the world is an empty box.
+  const GraphicsManager &graphics = GraphicsManager::getInstance();
+  Box window(Position(0, 0), graphics.getHorizontalChars(), graphics.getVerticalChars());
+  WorldManager::getInstance().setBoundary(window);
+  WorldManager::getInstance().setView(window);
+}
+
+void GameManager::seedRandomGenerator() const {
+  int seed = Config::getInstance().getRandomSeed();
+  if (seed == 0) {
+    seed = static_cast<int>(std::time(nullptr));
+  }
+  LogManager::getInstance().writeLog(LOG_TRACE, "GameManager()::startUp(): seed is %d", seed);
+  std::srand(static_cast<unsigned int>(seed));
+}
+
+void GameManager::shutDown() {
+  LogManager &log = LogManager::getInstance();
+  setGameOver(true);
+  if (endTimerPeriod(TIMER_PERIOD_MILLISECONDS) == TIMER_PERIOD_REFUSED) {
+    log.writeLog(LOG_PROGRESS,
+                 "GameManager()::shutDown(): Warning!  timeEndPeriod() cannot accept 1 msec.");
+  }
+  stopManager(WorldManager::getInstance(), "World Manager stopped");
+  stopManager(ResourceManager::getInstance(), "Resource Manager stopped");
+  stopManager(InputManager::getInstance(), "Input Manager stopped");
+  stopManager(GraphicsManager::getInstance(), "Graphics Manager stopped");
+  log.writeLog("** Game stopped **");
+  log.writeLog("%s", BANNER_RULE);
+  log.shutDown();
+  Manager::shutDown();
+}
+
+void GameManager::run() {
+  const LogManager &log = LogManager::getInstance();
+  WorldManager &world = WorldManager::getInstance();
+  GraphicsManager &graphics = GraphicsManager::getInstance();
+  InputManager &input = InputManager::getInstance();
+  Clock clock(*time_source);
+  int adjust_time = 0;
+
+  log.writeLog(LOG_PROGRESS, "GameManager::run(): starting game loop");
+  frame_time = Config::getInstance().getFrameTime();
+  log.writeLog(LOG_DETAIL, "GameManager::run(): frame time is %d", frame_time);
+  game_over = false;
+  step_count = 0;
+
+  while (!game_over) {
+    clock.delta();
+    input.getInput();
+    EventStep step(step_count);
+    onEvent(&step);
+    world.update();
+    world.draw();
+    graphics.refreshDisplay();
+    adjust_time = paceFrame(clock, adjust_time);
+    step_count++;
+  }
+  log.writeLog(LOG_PROGRESS, "GameManager::run(): end of game loop");
+}
+
+int GameManager::paceFrame(const Clock &clock, int adjust_time) {
+  int loop_time = clock.split();
+  // 64-bit, so that no reading, however wild, overflows.
+  std::int64_t frame = static_cast<std::int64_t>(frame_time) * MICROSECONDS_PER_MILLISECOND;
+  std::int64_t sleep_time = frame - loop_time - adjust_time;
+  // A clock stepped backwards makes loop_time negative; never sleep past one frame.
+  sleep_time = std::min(sleep_time, frame);
+
+  if (sleep_time > 0) {
+    Clock sleep_clock(*time_source);
+    time_source->sleep(static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
+    std::int64_t overslept = sleep_clock.split() - sleep_time;
+    return static_cast<int>(std::max<std::int64_t>(overslept, 0));
+  }
+  // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
+  if (adjust_time == 0 && frame_time > 0) {
+    LogManager::getInstance().writeLog(
+        "GameManager::run(): Can't keep up! frame_time %d ms, split %d ms", frame_time,
+        loop_time / MICROSECONDS_PER_MILLISECOND);
+  }
+  return 0;
+}
+
+void GameManager::setGameOver(bool new_game_over) {
+  game_over = new_game_over;
+}
+
+bool GameManager::getGameOver() const {
+  return game_over;
+}
+
+int GameManager::getFrameTime() const {
+  return frame_time;
+}
+
+int GameManager::getStepCount() const {
+  return step_count;
+}
+
+void GameManager::setTimeSource(TimeSource &new_time_source) {
+  time_source = &new_time_source;
+}
+
+void doShutDown(int signal) {
+  LogManager::getInstance().writeLog(LOG_PROGRESS, "doShutDown(): Signal is %d.  Shutting down.",
+                                     signal);
+  GameManager::getInstance().shutDown();
+  std::exit(signal);
+}
+
+} // namespace vn

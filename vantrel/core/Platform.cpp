@@ -1,0 +1,52 @@
+#include "vantrel/core/Platform.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+namespace vn {
+
+namespace {
+const std::uint32_t MICROSECONDS_PER_MINUTE = 60000000;
+const std::uint32_t MICROSECONDS_PER_SECOND = 1000000;
+const std::uint32_t MICROSECONDS_PER_MILLISECOND = 1000;
+const long NANOSECONDS_PER_MILLISECOND = 1000000;
+const int MILLISECONDS_PER_SECOND = 1000;
+} // namespace
+
+int readHourMicroseconds() {
+  timespec now{};
+  std::tm utc{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0 || gmtime_r(&now.tv_sec, &utc) == nullptr) {
+    return 0;
+  }
+  // Unsigned arithmetic wraps at 32 bits without overflow; from minute 36 on
+  // the reading turns negative as an int, which differences absorb.
+  std::uint32_t reading = static_cast<std::uint32_t>(utc.tm_min) * MICROSECONDS_PER_MINUTE +
+                          static_cast<std::uint32_t>(utc.tm_sec) * MICROSECONDS_PER_SECOND +
+                          static_cast<std::uint32_t>(now.tv_nsec / NANOSECONDS_PER_MILLISECOND) *
+                              MICROSECONDS_PER_MILLISECOND;
+  return static_cast<int>(reading);
+}
+
+void sleepMilliseconds(int milliseconds) {
+  if (milliseconds <= 0) {
+    return;
+  }
+  timespec remaining{};
+  remaining.tv_sec = milliseconds / MILLISECONDS_PER_SECOND;
+  remaining.tv_nsec = (milliseconds % MILLISECONDS_PER_SECOND) * NANOSECONDS_PER_MILLISECOND;
+  while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+  }
+}
+
+// Linux sleeps already have sub-millisecond resolution; nothing to ask for.
+int beginTimerPeriod(int) {
+  return 0;
+}
+
+int endTimerPeriod(int) {
+  return 0;
+}
+
+} // namespace vn

@@ -1,0 +1,15 @@
+#include "vantrel/core/SystemTimeSource.h"
+
+#include "vantrel/core/Platform.h"
+
+namespace vn {
+
+int SystemTimeSource::now() const {
+  return readHourMicroseconds();
+}
+
+void SystemTimeSource::sleep(int milliseconds) {
+  sleepMilliseconds(milliseconds);
+}
+
+} // namespace vn

@@ -1,0 +1,14 @@
+#include "vantrel/core/TimeSource.h"
+
+#include "vantrel/core/SystemTimeSource.h"
+
+namespace vn {
+
+TimeSource::~TimeSource() = default;
+
+TimeSource &TimeSource::system() {
+  static SystemTimeSource system_source;
+  return system_source;
+}
+
+} // namespace vn

@@ -1,0 +1,281 @@
+#include "vantrel/graphics/GraphicsManager.h"
+
+#include <climits>
+
+#include "vantrel/core/Config.h"
+#include "vantrel/core/DataFile.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/world/Geometry.h"
+
+namespace vn {
+
+namespace {
+
+const unsigned int BITS_PER_PIXEL = 32;
+const unsigned int FIRST_CHARACTER_SIZE = 30;
+
+// The background rectangle sits this far inside the cell: half a cell less
+// these pixels across and down, and one pixel short of a full cell height.
+const float RECTANGLE_LEFT_INSET = 5;
+const float RECTANGLE_TOP_INSET = 12;
+const float RECTANGLE_HEIGHT_SHORTFALL = 1;
+
+// Indexed by Color.
+const sf::Color SFML_COLORS[] = {
+    sf::Color::Black, sf::Color::Red,     sf::Color::Green, sf::Color::Yellow,
+    sf::Color::Blue,  sf::Color::Magenta, sf::Color::Cyan,  sf::Color::White,
+};
+
+// Compared as an int: colours come from files and may hold any value.
+bool isSupported(Color color) {
+  int value = static_cast<int>(color);
+  return value >= BLACK && value <= WHITE;
+}
+
+// Truncates toward zero. A value no int can hold (a cell size divided by zero
+// before start-up, say) gives 0 rather than an undefined conversion.
+int truncateToInt(float value) {
+  if (!(value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX))) {
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+// Twice the smaller of the two cell sizes, each truncated first.
+unsigned int characterSize() {
+  float smaller = cellHeight() > cellWidth() ? cellWidth() : cellHeight();
+  return 2 * static_cast<unsigned int>(truncateToInt(smaller));
+}
+
+// One text object serves every character: made on first use, then reused.
+sf::Text &sharedText(const sf::Font &font) {
+  static sf::Text text("", font, FIRST_CHARACTER_SIZE);
+  return text;
+}
+
+int logNotStarted(const Manager &manager) {
+  LogManager::getInstance().writeLog("%s not started!", manager.getType().c_str());
+  return -1;
+}
+
+} // namespace
+
+GraphicsManager::GraphicsManager()
+    : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
+      window_vertical_chars(0) {
+  setType("GraphicsManager");
+}
+
+GraphicsManager::~GraphicsManager() = default;
+
+GraphicsManager &GraphicsManager::getInstance() {
+  static GraphicsManager instance;
+  return instance;
+}
+
+int GraphicsManager::startUp() {
+  LogManager &log = LogManager::getInstance();
+  if (window) {
+    log.writeLog("GraphicsManager::startUp(): Already started.");
+    return 0;
+  }
+  const Config &config = Config::getInstance();
+  window_horizontal_pixels = config.getWindowHorizontalPixels();
+  window_vertical_pixels = config.getWindowVerticalPixels();
+  window_horizontal_chars = config.getWindowHorizontalChars();
+  window_vertical_chars = config.getWindowVerticalChars();
+  sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+  log.writeLog(LOG_DETAIL, "GraphicsManager::startUp(): Window resolution (%u, %u) pixels",
+               desktop.width, desktop.height);
+  setBackgroundColor(static_cast<Color>(config.getWindowBackgroundColor()));
+  if (openWindow(config) != 0) {
+    log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
+    return -1;
+  }
+  if (!font.loadFromFile(findDataFile(config.getFontFile()))) {
+    log.writeError("GraphicsManager::startUp(): Unable to load font from file '%s'.",
+                   config.getFontFile().c_str());
+    return -1;
+  }
+  Manager::startUp();
+  log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
+  return 0;
+}
+
+int GraphicsManager::openWindow(const Config &config) {
+  sf::VideoMode mode(static_cast<unsigned int>(window_horizontal_pixels),
+                     static_cast<unsigned int>(window_vertical_pixels), BITS_PER_PIXEL);
+  window = std::make_unique<sf::RenderWindow>(mode, config.getWindowTitle(),
+                                              static_cast<sf::Uint32>(config.getWindowStyle()));
+  if (!window->isOpen()) {
+    window.reset();
+    return -1;
+  }
+  window->setMouseCursorVisible(config.getShowMouse());
+  window->setVerticalSyncEnabled(true);
+  return 0;
+}
+
+void GraphicsManager::shutDown() {
+  if (window) {
+    window->close();
+    window.reset();
+  }
+  Manager::shutDown();
+}
+
+int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  if (!window) {
+    return -1;
+  }
+  Position pixel_pos = spacesToPixels(worldToView(world_pos));
+  float left = static_cast<float>(pixel_pos.getX());
+  float top = static_cast<float>(pixel_pos.getY());
+
+  sf::RectangleShape rectangle(
+      sf::Vector2f(cellWidth(), cellHeight() - RECTANGLE_HEIGHT_SHORTFALL));
+  rectangle.setFillColor(background_color);
+  rectangle.setPosition(left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
+                        top + cellHeight() / 2 - RECTANGLE_TOP_INSET);
+  window->draw(rectangle);
+
+  sf::Text &text = sharedText(font);
+  text.setString(std::string(1, ch));
+  text.setStyle(sf::Text::Bold);
+  text.setCharacterSize(characterSize());
+  if (isSupported(color)) {
+    text.setFillColor(SFML_COLORS[color]);
+  } else {
+    LogManager::getInstance().writeLog(
+        LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.",
+        color);
+  }
+  text.setPosition(left, top);
+  window->draw(text);
+  return 0;
+}
+
+int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment,
+                              Color color) const {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  Position starting_pos = world_pos;
+  if (alignment == ALIGN_CENTER) {
+    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length() / 2));
+  } else if (alignment == ALIGN_RIGHT) {
+    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length()));
+  }
+  for (std::string::size_type i = 0; i < text.length(); i++) {
+    drawCh(Position(starting_pos.getX() + static_cast<int>(i), starting_pos.getY()), text[i],
+           color);
+  }
+  return 0;
+}
+
+int GraphicsManager::drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
+                                     char transparent) const {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  const std::string frame_str = frame.getString();
+  if (frame_str.empty()) {
+    return -1;
+  }
+  const int width = frame.getWidth();
+  const int height = frame.getHeight();
+  const int x_offset = centered ? width / 2 : 0;
+  const int y_offset = centered ? height / 2 : 0;
+  for (int y = 0; y < height; y++) {
+    for (int x = 0; x < width; x++) {
+      // A string shorter than its frame ends the drawing there.
+      std::string::size_type index = static_cast<std::string::size_type>(y * width + x);
+      if (index >= frame_str.length()) {
+        return 0;
+      }
+      char ch = frame_str[index];
+      if (transparent != 0 && ch == transparent) {
+        continue;
+      }
+      drawCh(Position(world_pos.getX() + x - x_offset, world_pos.getY() + y - y_offset), ch, color);
+    }
+  }
+  return 0;
+}
+
+int GraphicsManager::refreshDisplay() {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  if (!window) {
+    return -1;
+  }
+  window->display();
+  window->clear(background_color);
+  return 0;
+}
+
+bool GraphicsManager::setBackgroundColor(Color color) {
+  if (!isSupported(color)) {
+    LogManager::getInstance().writeLog(
+        LOG_DETAIL,
+        "GraphicsManager::setBackgroundColor(): Color %d not supported.  Not changing color.",
+        color);
+    return false;
+  }
+  background_color = SFML_COLORS[color];
+  return true;
+}
+
+int GraphicsManager::getHorizontalChars() const {
+  return window_horizontal_chars;
+}
+
+int GraphicsManager::getVerticalChars() const {
+  return window_vertical_chars;
+}
+
+int GraphicsManager::getHorizontalPixels() const {
+  return window_horizontal_pixels;
+}
+
+int GraphicsManager::getVerticalPixels() const {
+  return window_vertical_pixels;
+}
+
+sf::RenderWindow *GraphicsManager::getWindow() const {
+  return window.get();
+}
+
+float cellWidth() {
+  const GraphicsManager &graphics = GraphicsManager::getInstance();
+  return static_cast<float>(graphics.getHorizontalPixels()) /
+         static_cast<float>(graphics.getHorizontalChars());
+}
+
+float cellHeight() {
+  const GraphicsManager &graphics = GraphicsManager::getInstance();
+  return static_cast<float>(graphics.getVerticalPixels()) /
+         static_cast<float>(graphics.getVerticalChars());
+}
+
+Position spacesToPixels(Position spaces) {
+  Position pixels(truncateToInt(static_cast<float>(spaces.getX()) * cellWidth()),
+                  truncateToInt(static_cast<float>(spaces.getY()) * cellHeight()));
+  LogManager::getInstance().writeLog(LOG_PARSE, "spacesToPixels(): spaces (%d,%d) = pixels (%d,%d)",
+                                     spaces.getX(), spaces.getY(), pixels.getX(), pixels.getY());
+  return pixels;
+}
+
+Position pixelsToSpaces(Position pixels) {
+  Position spaces(truncateToInt(static_cast<float>(pixels.getX()) / cellWidth()),
+                  truncateToInt(static_cast<float>(pixels.getY()) / cellHeight()));
+  LogManager::getInstance().writeLog(LOG_PARSE, "pixelsToSpaces(): pixels (%d,%d) = spaces (%d,%d)",
+                                     pixels.getX(), pixels.getY(), spaces.getX(), spaces.getY());
+  return spaces;
+}
+
+} // namespace vn

@@ -1,0 +1,80 @@
+#ifndef VN_GRAPHICS_MANAGER_H
+#define VN_GRAPHICS_MANAGER_H
+
+#include <memory>
+#include <string>
+
+#include <SFML/Graphics.hpp>
+
+#include "vantrel/core/Manager.h"
+#include "vantrel/graphics/Color.h"
+#include "vantrel/resources/Frame.h"
+#include "vantrel/world/Position.h"
+
+namespace vn {
+
+class Config;
+
+/// Where drawText places a text around its position. Any other value draws as
+/// left-aligned, so the type holds every int.
+enum Alignment : int {
+  ALIGN_LEFT = 0,
+  ALIGN_CENTER,
+  ALIGN_RIGHT,
+};
+
+/// Owns the window and the font and draws coloured characters in a grid of
+/// equal cells. Drawing operations take world positions.
+class GraphicsManager : public Manager {
+public:
+  static GraphicsManager &getInstance();
+
+  ~GraphicsManager() override;
+  int startUp() override;
+  void shutDown() override;
+
+  int drawCh(Position world_pos, char ch, Color color) const;
+  int drawText(Position world_pos, std::string text, Alignment alignment, Color color) const;
+  int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
+                      char transparent) const;
+
+  /// Shows what was drawn, then clears for the next frame.
+  int refreshDisplay();
+
+  /// False for a value outside the eight colours.
+  bool setBackgroundColor(Color color);
+
+  int getHorizontalChars() const;
+  int getVerticalChars() const;
+  int getHorizontalPixels() const;
+  int getVerticalPixels() const;
+
+  /// The window, or null when there is none.
+  sf::RenderWindow *getWindow() const;
+
+private:
+  GraphicsManager();
+
+  /// Opens the configured window; -1 when it cannot be opened.
+  int openWindow(const Config &config);
+
+  sf::Font font;
+  std::unique_ptr<sf::RenderWindow> window;
+  int window_horizontal_pixels;
+  int window_vertical_pixels;
+  int window_horizontal_chars;
+  int window_vertical_chars;
+  sf::Color background_color;
+};
+
+/// Pixels per cell across and down.
+float cellWidth();
+float cellHeight();
+
+/// The top-left pixel of a cell, and the cell that holds a pixel.
+Position spacesToPixels(Position spaces);
+Position pixelsToSpaces(Position pixels);
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,7 @@
+#include "vantrel/input/InputSource.h"
+
+namespace vn {
+
+InputSource::~InputSource() = default;
+
+} // namespace vn

@@ -1,0 +1,55 @@
+#ifndef VN_VANTREL_H
+#define VN_VANTREL_H
+
+/// The whole engine in one include: a game may include this, or only the
+/// headers of the subsystems it uses.
+
+#include "vantrel/core/Clock.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/DataFile.h"
+#include "vantrel/core/Event.h"
+#include "vantrel/core/EventStep.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/KeyValue.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/core/Manager.h"
+#include "vantrel/core/Platform.h"
+#include "vantrel/core/SystemTimeSource.h"
+#include "vantrel/core/TimeSource.h"
+
+#include "vantrel/world/Box.h"
+#include "vantrel/world/Circle.h"
+#include "vantrel/world/EventCollision.h"
+#include "vantrel/world/EventOut.h"
+#include "vantrel/world/EventView.h"
+#include "vantrel/world/Geometry.h"
+#include "vantrel/world/Line.h"
+#include "vantrel/world/Object.h"
+#include "vantrel/world/ObjectList.h"
+#include "vantrel/world/ObjectListIterator.h"
+#include "vantrel/world/Position.h"
+#include "vantrel/world/SceneGraph.h"
+#include "vantrel/world/ViewObject.h"
+#include "vantrel/world/WorldManager.h"
+
+#include "vantrel/resources/Frame.h"
+#include "vantrel/resources/Music.h"
+#include "vantrel/resources/ResourceManager.h"
+#include "vantrel/resources/Sound.h"
+#include "vantrel/resources/Sprite.h"
+
+#include "vantrel/graphics/Color.h"
+#include "vantrel/graphics/GraphicsManager.h"
+
+#include "vantrel/input/EventKeyboard.h"
+#include "vantrel/input/EventMouse.h"
+#include "vantrel/input/InputManager.h"
+#include "vantrel/input/InputSource.h"
+#include "vantrel/input/Key.h"
+#include "vantrel/input/Mouse.h"
+#include "vantrel/input/WindowInputSource.h"
+
+#include "vantrel/splash/Splash.h"
+#include "vantrel/splash/SplashVantrel.h"
+
+#endif

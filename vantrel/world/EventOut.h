@@ -1,0 +1,18 @@
+#ifndef VN_EVENT_OUT_H
+#define VN_EVENT_OUT_H
+
+#include "vantrel/core/Event.h"
+
+namespace vn {
+
+inline const std::string OUT_EVENT = "vn::out";
+
+/// Sent to an object whose box has just left the world's boundary.
+class EventOut : public Event {
+public:
+  EventOut();
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef VN_GEOMETRY_H
+#define VN_GEOMETRY_H
+
+#include "vantrel/world/Box.h"
+#include "vantrel/world/Circle.h"
+#include "vantrel/world/Line.h"
+#include "vantrel/world/Position.h"
+
+namespace vn {
+
+class Object;
+
+/// min <= value <= max.
+bool valueInRange(int value, int min, int max);
+
+/// Both far edges count as inside.
+bool boxContainsPosition(Box box, Position where);
+
+/// Extents count cells: a box of horizontal 1 covers only its corner's column.
+bool boxIntersectsBox(Box a, Box b);
+
+/// Only the box's four corners are tested against the circle.
+bool circleIntersectsBox(Circle circle, Box box);
+
+/// Parallel segments never intersect; touching at an end point does.
+bool lineIntersectsLine(Line a, Line b);
+
+bool lineIntersectsBox(Line line, Box box);
+
+float distance(Position a, Position b);
+
+/// The object's box moved by its position, or by `where`.
+Box getWorldBox(const Object *object);
+Box getWorldBox(const Object *object, Position where);
+
+/// Conversions through the corner of the world manager's view.
+Position viewToWorld(Position view_pos);
+Position worldToView(Position world_pos);
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,175 @@
+#ifndef VN_OBJECT_H
+#define VN_OBJECT_H
+
+#include <string>
+
+#include "vantrel/world/Box.h"
+#include "vantrel/world/Position.h"
+
+namespace vn {
+
+class Event;
+class Sprite;
+
+enum Solidness {
+  HARD = 0, ///< collides and blocks other HARD objects
+  SOFT,     ///< collides without blocking
+  SPECTRAL, ///< never collides
+};
+
+/// Attribute groups whose changes are tracked for serialization.
+enum ObjectAttribute {
+  ID = 0,
+  ACTIVE,
+  VISIBLE,
+  EVENTS,
+  BOX,
+  POSITION,
+  TYPE,
+  SPRITE,
+  ALTITUDE,
+  SOLIDNESS,
+  NO_SOFT,
+  VELOCITY,
+};
+
+const int ATTRIBUTE_COUNT = VELOCITY + 1;
+const int MAX_OBJ_EVENTS = 100;
+const int MAX_ALTITUDE = 4;
+
+/// Everything that lives in the world. Objects are made with `new`, enter the
+/// world in their constructor and are deleted only by the world manager.
+class Object {
+public:
+  Object();
+  Object(const Object &) = delete;
+  Object &operator=(const Object &) = delete;
+
+  virtual ~Object();
+
+  /// Returns 1 for events the object handles, 0 otherwise.
+  virtual int eventHandler(const Event *event);
+
+  /// Draws the current sprite frame and advances the animation.
+  virtual void draw();
+
+  /// All attributes, or only the groups changed since the last call, as
+  /// key-value text; clears every change flag.
+  virtual std::string serialize(bool all = false);
+
+  /// Applies the keys found in `text` through the setters.
+  virtual int deserialize(std::string text);
+
+  virtual bool isModified() const;
+  virtual bool isModified(ObjectAttribute attribute) const;
+
+  int getId() const;
+  void setId(int new_id);
+  std::string getType() const;
+  void setType(std::string new_type);
+  Position getPosition() const;
+  void setPosition(Position new_position);
+  Box getBox() const;
+  void setBox(Box new_box);
+  bool getNoSoft() const;
+  void setNoSoft(bool new_no_soft = true);
+
+  bool isActive() const;
+  int setActive(bool active = true);
+  bool isVisible() const;
+  int setVisible(bool visible = true);
+  int getAltitude() const;
+  int setAltitude(int new_altitude);
+  Solidness getSolidness() const;
+  bool isSolid() const;
+  int setSolidness(Solidness new_solidness);
+
+  Sprite *getSprite() const;
+  void setSprite(Sprite *new_sprite, bool set_box = true);
+  std::string getSpriteName() const;
+  void setSpriteName(std::string new_sprite_name);
+  bool isCentered() const;
+  void setCentered(bool centered = true);
+  char getTransparency() const;
+  void setTransparency(char transparent);
+  int getSpriteIndex() const;
+  void setSpriteIndex(int new_sprite_index);
+  int getSpriteSlowdown() const;
+  void setSpriteSlowdown(int new_sprite_slowdown);
+  int getSpriteSlowdownCount() const;
+  void setSpriteSlowdownCount(int new_sprite_slowdown_count);
+
+  float getXVelocity() const;
+  void setXVelocity(float new_x_velocity);
+  float getYVelocity() const;
+  void setYVelocity(float new_y_velocity);
+
+  /// Whole cells to move along x (or y) in this step.
+  int getXVelocityStep();
+  int getYVelocityStep();
+
+  /// Registration with the manager that accepts `event_type`.
+  int registerInterest(std::string event_type);
+  int unregisterInterest(std::string event_type);
+
+protected:
+  void markModified(ObjectAttribute attribute);
+
+  /// Appends the item "<key>:<value>," to `text`.
+  static void appendItem(std::string &text, const std::string &key, const std::string &value);
+
+  /// Looks `key` up in the text last parsed by `match`. When it has a value,
+  /// converts it, logs "<reader>: <key> is <value>" at level 10 and returns true.
+  static bool readItem(const char *reader, const std::string &key, int &value);
+  static bool readItem(const char *reader, const std::string &key, bool &value);
+  static bool readItem(const char *reader, const std::string &key, float &value);
+  static bool readItem(const char *reader, const std::string &key, std::string &value);
+
+  /// The value of the first item of `text` with `key`, colons included, or "".
+  /// Event names ("vn::step") and labels ("Score: ") hold colons, which end a
+  /// value that `match` reads, so these are read whole.
+  static std::string wholeValue(const std::string &text, const std::string &key);
+
+private:
+  int changeSolidness(int new_solidness);
+  void advanceAnimation();
+  void setVelocity(float &velocity, float &countdown, float new_velocity);
+  int velocityStep(float velocity, float &countdown);
+  void unregisterAll();
+  void replaceInterests(const std::string &text, int count);
+  void deserializeSprite();
+  void deserializeBox();
+  void deserializePosition();
+  void deserializeAnimation();
+  void deserializeVelocity();
+
+  static int next_id;
+
+  int id;
+  bool is_active;
+  bool is_visible;
+  int event_count;
+  std::string event_name[MAX_OBJ_EVENTS];
+  Box box;
+  Position pos;
+  std::string type;
+  std::string sprite_name;
+  Sprite *sprite;
+  bool sprite_center;
+  char sprite_transparency;
+  int sprite_index;
+  int sprite_slowdown;
+  int sprite_slowdown_count;
+  int altitude;
+  Solidness solidness;
+  bool no_soft;
+  float x_velocity;
+  float x_velocity_countdown;
+  float y_velocity;
+  float y_velocity_countdown;
+  bool modified[ATTRIBUTE_COUNT];
+};
+
+} // namespace vn
+
+#endif

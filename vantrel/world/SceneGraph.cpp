@@ -1,0 +1,232 @@
+#include "vantrel/world/SceneGraph.h"
+
+#include "vantrel/core/LogManager.h"
+#include "vantrel/world/Geometry.h"
+
+namespace vn {
+
+namespace {
+
+bool altitudeInRange(int altitude) {
+  return valueInRange(altitude, 0, MAX_ALTITUDE);
+}
+
+bool isSolidness(Solidness solidness) {
+  return solidness == HARD || solidness == SOFT;
+}
+
+} // namespace
+
+int SceneGraph::insertObject(Object *object) {
+  const LogManager &log = LogManager::getInstance();
+  if (!object->isActive()) {
+    return inactive_objects.insert(object);
+  }
+  if (objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::insertObject(): unable to insert object");
+    return -1;
+  }
+  if (object->isSolid() && solid_objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::insertObject(): unable to insert solid object");
+    return -1;
+  }
+  if (!object->isVisible()) {
+    return 0;
+  }
+  const int altitude = object->getAltitude();
+  if (!altitudeInRange(altitude)) {
+    log.writeLog("SceneGraph::insertObject(): Altitude %d not in [%d,%d]!", altitude, 0,
+                 MAX_ALTITUDE);
+    return -1;
+  }
+  if (visible_objects[altitude].insert(object) != 0) {
+    log.writeLog("SceneGraph::insertObject(): unable to insert visible object");
+    return -1;
+  }
+  return 0;
+}
+
+int SceneGraph::removeObject(Object *object) {
+  bool all_found = true;
+  if (object->isActive()) {
+    all_found = objects.remove(object) == 0;
+    if (object->isVisible() && removeVisible(object, object->getAltitude()) != 0) {
+      all_found = false;
+    }
+    if (object->isSolid() && solid_objects.remove(object) != 0) {
+      all_found = false;
+    }
+  } else {
+    all_found = inactive_objects.remove(object) == 0;
+  }
+  if (!all_found) {
+    LogManager::getInstance().writeLog(
+        "SceneGraph::removeObject(): error removing object!  Pointer is %p.\n",
+        static_cast<void *>(object));
+    return -1;
+  }
+  return 0;
+}
+
+ObjectList SceneGraph::activeObjects() const {
+  return objects;
+}
+
+ObjectList SceneGraph::solidObjects() const {
+  return solid_objects;
+}
+
+ObjectList SceneGraph::inactiveObjects() const {
+  return inactive_objects;
+}
+
+ObjectList SceneGraph::visibleObjects(int altitude) const {
+  if (!altitudeInRange(altitude)) {
+    LogManager::getInstance().writeLog("SceneGraph::visibleObjects(): Altitude %d not in [%d,%d]!",
+                                       altitude, 0, MAX_ALTITUDE);
+    return ObjectList();
+  }
+  return visible_objects[altitude];
+}
+
+int SceneGraph::updateActive(Object *object, bool active) {
+  if (active == object->isActive()) {
+    return 0;
+  }
+  return active ? activate(object) : deactivate(object);
+}
+
+int SceneGraph::deactivate(Object *object) {
+  const LogManager &log = LogManager::getInstance();
+  const std::string type = object->getType();
+  int result = 0;
+  if (objects.remove(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for objects!",
+                 type.c_str());
+    result = -1;
+  }
+  if (object->isVisible() && removeVisible(object, object->getAltitude()) != 0) {
+    log.writeLog(
+        "SceneGraph::updateActive(): remove visible object (%s) failed for visible_objects!",
+        type.c_str());
+    result = -1;
+  }
+  if (object->isSolid() && solid_objects.remove(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for solid_objects!",
+                 type.c_str());
+    result = -1;
+  }
+  if (inactive_objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for inactive_objects!",
+                 type.c_str());
+    result = -1;
+  }
+  return result;
+}
+
+int SceneGraph::activate(Object *object) {
+  const LogManager &log = LogManager::getInstance();
+  const std::string type = object->getType();
+  int result = 0;
+  if (objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for objects!",
+                 type.c_str());
+    result = -1;
+  }
+  if (object->isVisible() && insertVisible(object, object->getAltitude()) != 0) {
+    log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for visible_objects!",
+                 type.c_str());
+    result = -1;
+  }
+  if (object->isSolid() && solid_objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for solid_objects!",
+                 type.c_str());
+    result = -1;
+  }
+  if (inactive_objects.remove(object) != 0) {
+    log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for inactive_objects!",
+                 type.c_str());
+    result = -1;
+  }
+  return result;
+}
+
+int SceneGraph::updateVisible(Object *object, bool visible) {
+  if (!object->isActive() || visible == object->isVisible()) {
+    return 0;
+  }
+  const LogManager &log = LogManager::getInstance();
+  if (!visible) {
+    if (removeVisible(object, object->getAltitude()) != 0) {
+      log.writeLog("SceneGraph::updateVisible(): unable to remove visible object (%s)",
+                   object->getType().c_str());
+      return -1;
+    }
+    return 0;
+  }
+  if (insertVisible(object, object->getAltitude()) != 0) {
+    log.writeLog("SceneGraph::updateVisible(): unable to add visible object (%s)",
+                 object->getType().c_str());
+    return -1;
+  }
+  return 0;
+}
+
+int SceneGraph::updateAltitude(Object *object, int new_altitude) {
+  if (!object->isActive()) {
+    return 0;
+  }
+  const LogManager &log = LogManager::getInstance();
+  if (!altitudeInRange(new_altitude)) {
+    log.writeLog("SceneGraph::updateAltitude(): New altitude %d not in [%d,%d]!  No update.",
+                 new_altitude, 0, MAX_ALTITUDE);
+    return -1;
+  }
+  const int old_altitude = object->getAltitude();
+  if (!altitudeInRange(old_altitude)) {
+    log.writeLog("SceneGraph::updateAltitude(): Old altitude %d not in [%d,%d]!  This is "
+                 "unxepected.  No update.",
+                 old_altitude, 0, MAX_ALTITUDE);
+    return -1;
+  }
+  if (!object->isVisible()) {
+    return 0;
+  }
+  if (removeVisible(object, old_altitude) != 0) {
+    log.writeLog("SceneGraph::updateAltitude(): remove from old altitude (%d) failed!",
+                 old_altitude);
+    return -1;
+  }
+  if (insertVisible(object, new_altitude) != 0) {
+    log.writeLog("SceneGraph::updateAltitude()): insert visible object at altitude %d failed!",
+                 new_altitude);
+    return -1;
+  }
+  return 0;
+}
+
+int SceneGraph::updateSolidness(Object *object, Solidness new_solidness) {
+  if (!object->isActive()) {
+    return 0;
+  }
+  const LogManager &log = LogManager::getInstance();
+  if (object->isSolid() && solid_objects.remove(object) != 0) {
+    log.writeLog("SceneGraph::updateSolidness(): unable to remove solid object (%s)",
+                 object->getType().c_str());
+  }
+  if (isSolidness(new_solidness) && solid_objects.insert(object) != 0) {
+    log.writeLog("SceneGraph::updateSolidness(): unable to insert solid object");
+    return -1;
+  }
+  return 0;
+}
+
+int SceneGraph::insertVisible(Object *object, int altitude) {
+  return altitudeInRange(altitude) ? visible_objects[altitude].insert(object) : -1;
+}
+
+int SceneGraph::removeVisible(Object *object, int altitude) {
+  return altitudeInRange(altitude) ? visible_objects[altitude].remove(object) : -1;
+}
+
+} // namespace vn

@@ -1,0 +1,81 @@
+#ifndef VN_WORLD_MANAGER_H
+#define VN_WORLD_MANAGER_H
+
+#include <functional>
+
+#include "vantrel/core/Manager.h"
+#include "vantrel/world/Box.h"
+#include "vantrel/world/Circle.h"
+#include "vantrel/world/Line.h"
+#include "vantrel/world/ObjectList.h"
+#include "vantrel/world/SceneGraph.h"
+
+namespace vn {
+
+/// Owns the world: every object, its boundary, the view, and the objects
+/// waiting for deletion.
+class WorldManager : public Manager {
+public:
+  static WorldManager &getInstance();
+
+  bool isValid(std::string event_type) const override;
+  ~WorldManager() override;
+  int startUp() override;
+  void shutDown() override;
+
+  int insertObject(Object *object);
+  int removeObject(Object *object);
+
+  /// Deletes `object` at the end of the current or next update.
+  int markForDelete(Object *object);
+
+  /// Moves every active object by its velocity, then deletes the marked ones.
+  void update();
+
+  /// Draws the visible objects in the view, altitude 0 first.
+  void draw();
+
+  /// 0 when moved; -1 when a HARD object (or a SOFT one, for no_soft movers) blocks.
+  int moveObject(Object *object, Position where);
+
+  ObjectList getCollisions(const Object *object, Position where) const;
+  ObjectList getAllObjects(bool inactive = false) const;
+  Object *objectWithId(int id) const;
+  ObjectList objectsInBox(Box box) const;
+  ObjectList objectsAtPosition(Position where) const;
+  ObjectList objectsInCircle(Circle circle) const;
+  ObjectList objectsOnLine(Line line) const;
+
+  Box getBoundary() const;
+  void setBoundary(Box new_boundary);
+  Box getView() const;
+  void setView(Box new_view);
+
+  /// Centres the view on `where`, kept within the boundary.
+  void setViewPosition(Position where);
+
+  /// Null stops following; -1 for an object that is not active.
+  int setViewFollowing(Object *object);
+
+  SceneGraph &getSceneGraph();
+
+private:
+  WorldManager();
+
+  void moveByVelocities();
+
+  /// Delivers the collision events of a move to `where`; false when the move is blocked.
+  bool collide(Object *object, Position where);
+
+  ObjectList activeObjectsWhere(const std::function<bool(Box)> &touches) const;
+
+  SceneGraph scene_graph;
+  ObjectList deletions;
+  Object *view_following;
+  Box boundary;
+  Box view;
+};
+
+} // namespace vn
+
+#endif
