@@ -1,14 +1,7 @@
 // A small game on the engine: an @ walks with the arrow keys and a counter in
 // the top left corner counts its steps. Q quits.
 
-#include "vantrel/core/GameManager.h"
-#include "vantrel/input/EventKeyboard.h"
-#include "vantrel/resources/Frame.h"
-#include "vantrel/resources/Sprite.h"
-#include "vantrel/world/EventView.h"
-#include "vantrel/world/Object.h"
-#include "vantrel/world/ViewObject.h"
-#include "vantrel/world/WorldManager.h"
+#include <vantrel/vantrel.h>
 
 namespace {
 
@@ -75,14 +68,16 @@ private:
 
 int main() {
   vn::GameManager &game = vn::GameManager::getInstance();
-  if (game.startUp() == 0) {
-    // The world owns its objects and deletes them when it shuts down.
-    auto *steps = new vn::ViewObject;
-    steps->setViewString(STEPS_LABEL);
-    steps->setLocation(vn::TOP_LEFT);
-    new Walker;
-    game.run();
+  if (game.startUp() != 0) {
+    game.shutDown(); // the reason is on the terminal and in vantrel.log
+    return 1;
   }
+  // The world owns its objects and deletes them when it shuts down.
+  auto *steps = new vn::ViewObject;
+  steps->setViewString(STEPS_LABEL);
+  steps->setLocation(vn::TOP_LEFT);
+  new Walker;
+  game.run();
   game.shutDown();
   return 0;
 }

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,35 @@ TEST_F(ObjectListTest, CopiesAreIndependent) {
   ObjectList &self = original;
   original = self;
   EXPECT_EQ(contents(original), (std::vector<Object *>{&a, &b, &c}));
+}
+
+TEST_F(ObjectListTest, AMovedFromListIsEmptyAndStillUsable) {
+  ObjectList original = listOf({&a, &b});
+  ObjectList moved(std::move(original));
+  EXPECT_EQ(contents(moved), (std::vector<Object *>{&a, &b}));
+  EXPECT_TRUE(original.isEmpty());
+  EXPECT_EQ(original.insert(&c), 0);
+  EXPECT_EQ(contents(original), (std::vector<Object *>{&c}));
+
+  ObjectList assigned = listOf({&d});
+  assigned = std::move(moved);
+  EXPECT_EQ(contents(assigned), (std::vector<Object *>{&a, &b}));
+  EXPECT_TRUE(moved.isEmpty());
+}
+
+TEST_F(ObjectListTest, RangeForWalksTheSameObjectsAsTheIterator) {
+  for (const std::vector<Object *> &pointers :
+       {std::vector<Object *>{}, {&a}, {&a, &b, &a, &c, &d}}) {
+    ObjectList list = listOf(pointers);
+    std::vector<Object *> walked;
+    for (Object *object : list) {
+      walked.push_back(object);
+    }
+    EXPECT_EQ(walked, contents(list));
+  }
+  ObjectList moved_from = listOf({&a});
+  ObjectList taker(std::move(moved_from));
+  EXPECT_EQ(moved_from.begin(), moved_from.end());
 }
 
 TEST_F(ObjectListTest, PlusAppendsEveryPointerAndLeavesBothOperands) {

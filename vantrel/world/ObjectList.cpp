@@ -31,6 +31,18 @@ ObjectList &ObjectList::operator=(const ObjectList &other) {
   return *this;
 }
 
+ObjectList::ObjectList(ObjectList &&other) noexcept : count(0), capacity(0), items(nullptr) {
+  takeFrom(other);
+}
+
+ObjectList &ObjectList::operator=(ObjectList &&other) noexcept {
+  if (this != &other) {
+    std::free(items);
+    takeFrom(other);
+  }
+  return *this;
+}
+
 ObjectList::~ObjectList() {
   std::free(items);
 }
@@ -45,6 +57,15 @@ void ObjectList::copyFrom(const ObjectList &other) {
   std::memcpy(items, other.items, sizeof(Object *) * static_cast<size_t>(other.capacity));
   count = other.count;
   capacity = other.capacity;
+}
+
+void ObjectList::takeFrom(ObjectList &other) {
+  items = other.items;
+  count = other.count;
+  capacity = other.capacity;
+  other.items = nullptr;
+  other.count = 0;
+  other.capacity = 0;
 }
 
 int ObjectList::insert(Object *object) {
@@ -97,6 +118,14 @@ ObjectList ObjectList::operator+(ObjectList other) const {
     big_list.insert(other.items[i]);
   }
   return big_list;
+}
+
+ObjectList::const_iterator ObjectList::begin() const {
+  return items;
+}
+
+ObjectList::const_iterator ObjectList::end() const {
+  return items + count;
 }
 
 } // namespace vn

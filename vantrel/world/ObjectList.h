@@ -12,6 +12,9 @@ public:
   ObjectList();
   ObjectList(const ObjectList &other);
   ObjectList &operator=(const ObjectList &other);
+  /// Takes the other list's slots, leaving it empty and usable.
+  ObjectList(ObjectList &&other) noexcept;
+  ObjectList &operator=(ObjectList &&other) noexcept;
   ~ObjectList();
 
   /// Appends; -1 for null or when the list cannot grow.
@@ -28,10 +31,16 @@ public:
   /// This list followed by every pointer of `other`.
   ObjectList operator+(ObjectList other) const;
 
+  /// Walks the list in order with a range-based for loop; valid until the list changes.
+  using const_iterator = Object *const *;
+  const_iterator begin() const;
+  const_iterator end() const;
+
 private:
   friend class ObjectListIterator;
 
   void copyFrom(const ObjectList &other);
+  void takeFrom(ObjectList &other);
 
   int count;
   int capacity;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds and runs a small game outside Vantrel's tree (tests/package) the three
+# ways a user can: against an engine installed into a prefix, with find_package
+# and with pkg-config, and from Vantrel's sources with add_subdirectory, where
+# Vantrel's own game, tests and benchmarks stay off and neither GoogleTest nor
+# Google Benchmark may be looked for. Each game runs in an empty folder, so it
+# must find the engine's font by itself. Needs an X display for the window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step() { echo "== package check: $*"; }
+
+# Runs a game in an empty folder; it must exit with status 0.
+run_game() {
+  local run_dir
+  run_dir=$(mktemp -d "$work/run-XXXXXX")
+  (cd "$run_dir" && "$1")
+}
+
+step "install the engine into a prefix"
+prefix=$work/prefix
+cmake -S . -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DVANTREL_BUILD_GAME=OFF -DVANTREL_BUILD_EXAMPLES=OFF \
+  -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=ON >/dev/null
+cmake --build "$work/engine"
+cmake --install "$work/engine" >/dev/null
+# Without its build tree the installed engine has only the prefix to find its data in.
+rm -rf "$work/engine"
+
+step "find_package"
+cmake -S tests/package -B "$work/find-package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/find-package"
+mkdir -p "$prefix/bin"
+cp "$work/find-package/package-check" "$prefix/bin/"
+run_game "$prefix/bin/package-check"
+
+step "pkg-config"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# shellcheck disable=SC2046
+g++ -O2 tests/package/main.cpp -o "$work/package-check-pc" $(pkg-config --cflags --libs vantrel)
+cp "$work/package-check-pc" "$prefix/bin/"
+run_game "$prefix/bin/package-check-pc"
+
+step "add_subdirectory"
+cmake -S tests/package -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVANTREL_SOURCE_DIR="$source" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+for target in vantrel-game vantrel-core-tests vantrel-bench; do
+  if ninja -C "$work/subdirectory" -t targets all | grep -q "^$target:"; then
+    echo "add_subdirectory built Vantrel's own $target" >&2
+    exit 1
+  fi
+done
+if ninja -C "$work/subdirectory" -t commands | grep -q -- '-Werror'; then
+  echo "add_subdirectory forced -Werror on the game's build" >&2
+  exit 1
+fi
+cmake --build "$work/subdirectory"
+run_game "$work/subdirectory/package-check"
+
+step "all three builds ran"
