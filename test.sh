@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer configurations,
-# and runs every test of both; window tests need an X display, so all run under Xvfb.
+# runs every test of both (window tests need an X display, so all run under Xvfb),
+# checks the engine as an installed package and makes the API reference.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -14,3 +15,9 @@ for dir in build build-asan; do
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 done
+
+echo "== Package check"
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
+
+echo "== API reference"
+doxygen docs/Doxyfile

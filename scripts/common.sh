@@ -1,6 +1,6 @@
 # Shared by play.sh and test.sh: installs what is missing and builds.
 
-VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libbenchmark-dev
+VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libbenchmark-dev doxygen
   fonts-dejavu-core xvfb xauth xdotool libx11-dev)
 
 vn_is_installed() {
