@@ -1,8 +1,12 @@
 # The engine draws with "vn-font.ttf". A copy of DejaVu Sans Mono Bold (free to
 # redistribute) is staged in the build tree and installed in the data folder,
-# where the engine looks when the working directory has none.
+# where the engine looks when the working directory has none. Another font can
+# be given with -DVANTREL_FONT_SOURCE=<file.ttf>.
 find_file(VANTREL_FONT_SOURCE DejaVuSansMono-Bold.ttf
-  PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+  PATHS /usr/share/fonts /usr/local/share/fonts
+  PATH_SUFFIXES truetype/dejavu dejavu
+  DOC "The TrueType font installed as the engine's default font"
+  REQUIRED)
 
 set(VANTREL_FONT_NAME vn-font.ttf)
 set(VANTREL_BUILD_DATA_DIR ${PROJECT_BINARY_DIR}/share/vantrel)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -125,13 +126,23 @@ TEST_F(GraphicsManagerTest, RefusesToDrawBeforeStartUp) {
 TEST_F(GraphicsManagerTest, MissingFontLeavesTheWindowOpenAndTheManagerStopped) {
   Config::getInstance().setFontFile("missing.ttf");
 
+  testing::internal::CaptureStderr();
   EXPECT_EQ(graphics.startUp(), -1);
+  std::string terminal = testing::internal::GetCapturedStderr();
 
-  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Unable to load font from file "
-                                "'missing.ttf'."));
+  const std::string reason = "GraphicsManager::startUp(): Unable to load font from file "
+                             "'missing.ttf'.";
+  EXPECT_TRUE(test::logContains(reason));
+  EXPECT_NE(terminal.find(reason), std::string::npos) << terminal;
   EXPECT_NE(graphics.getWindow(), nullptr);
   EXPECT_FALSE(graphics.isStarted());
   EXPECT_EQ(graphics.drawCh(Position(1, 1), GLYPH, RED), -1);
+}
+
+TEST_F(GraphicsManagerTest, FindsTheEnginesFontWhenTheWorkingDirectoryHasNone) {
+  std::filesystem::remove(FONT_FILE_DEFAULT);
+
+  EXPECT_EQ(graphics.startUp(), 0);
 }
 
 TEST_F(GraphicsManagerTest, ClearsToTheConfiguredBackgroundColor) {
