@@ -15,8 +15,8 @@ inline const std::string COLLISION_EVENT = "vn::collision";
 /// manager hands it straight to both objects, so nobody registers for it.
 class EventCollision : public Event {
 public:
-  /// The collision of `object1` with `object2` at `position`, or of null
-  /// objects at (0, 0).
+  /// `object1` running into `object2` at `position`; by default null objects
+  /// at (0, 0).
   ///@{
   EventCollision();
   EventCollision(Object *object1, Object *object2, Position position);

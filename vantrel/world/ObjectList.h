@@ -23,6 +23,7 @@ public:
   ObjectList(ObjectList &&other) noexcept;
   ObjectList &operator=(ObjectList &&other) noexcept;
   ///@}
+
   ~ObjectList();
 
   /// Appends; -1 for null or when the list cannot grow.
@@ -49,7 +50,7 @@ public:
   /// Walks the list in order with a range-based for loop; valid until the list changes.
   using const_iterator = Object *const *;
 
-  /// The first and one past the last pointer, for range-based for loops.
+  /// The first pointer, and one past the last.
   ///@{
   const_iterator begin() const;
   const_iterator end() const;
