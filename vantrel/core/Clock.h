@@ -5,15 +5,18 @@
 
 namespace vn {
 
-/// Measures elapsed microseconds for the game loop.
+/// Measures elapsed microseconds, at millisecond resolution, for the game loop.
 class Clock {
 public:
+  /// Starts measuring now, reading `source`, which must outlive the clock.
   explicit Clock(const TimeSource &source = TimeSource::system());
 
-  /// Time since the last delta (or construction); restarts the measurement.
+  /// Microseconds since the last delta (or construction); restarts the
+  /// measurement.
   int delta();
 
-  /// Time since the last delta (or construction); keeps the measurement going.
+  /// Microseconds since the last delta (or construction); keeps the
+  /// measurement going.
   int split() const;
 
 private:

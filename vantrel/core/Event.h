@@ -5,6 +5,7 @@
 
 namespace vn {
 
+/// The type of an event whose type was never set.
 inline const std::string UNDEFINED_EVENT = "vn::undefined";
 
 /// Base of all events: a type name. Events are values made on the sender's
@@ -14,8 +15,12 @@ public:
   Event();
   virtual ~Event();
 
+  /// The type name that handlers tell events apart by, such as STEP_EVENT;
+  /// UNDEFINED_EVENT until set.
+  ///@{
   void setType(std::string new_type);
   std::string getType() const;
+  ///@}
 
 private:
   std::string event_type;

@@ -8,23 +8,48 @@ namespace vn {
 class Clock;
 class TimeSource;
 
+/// The engine's version, written in the log's start-up banner.
 const double ENGINE_VERSION = 4.0;
 
 /// Starts and stops the engine and runs the game loop.
 class GameManager : public Manager {
 public:
+  /// The one game manager, made on first use.
   static GameManager &getInstance();
 
+  /// True for STEP_EVENT only.
   bool isValid(std::string event_type) const override;
+
+  /// Starts the engine: the log, the configuration, the graphics and input
+  /// managers (unless headless), the resource and the world manager; then sizes
+  /// the world's boundary and view to the window in cells and seeds the C
+  /// library's random generator. -1 at the first manager that fails; those
+  /// started before it keep running, so call shutDown then too.
   int startUp() override;
+
+  /// Ends the game loop and stops the world, resource, input and graphics
+  /// managers, then the log. A second call, as after the window was closed,
+  /// does no harm.
   void shutDown() override;
 
-  /// The game loop; returns at the top of the iteration after game over.
+  /// The game loop. Each iteration reads the input, sends a step event,
+  /// updates and draws the world, shows the frame and sleeps the rest of the
+  /// frame time. Clears game over and the step count when it starts, so it
+  /// may run more than once; returns at the top of the iteration after game
+  /// over is set.
   void run();
 
+  /// Set, run ends after the current iteration.
+  ///@{
   void setGameOver(bool new_game_over = true);
   bool getGameOver() const;
+  ///@}
+
+  /// The length of one iteration in milliseconds, read from the configuration
+  /// when run starts.
   int getFrameTime() const;
+
+  /// The iterations completed in the current run; every log line shows it.
   int getStepCount() const;
 
   /// Where the loop reads the time and sleeps; the system's unless a test

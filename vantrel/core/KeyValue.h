@@ -7,14 +7,19 @@ namespace vn {
 
 /// Parses `text` (items "key:value,") when it is not empty and keeps the parse;
 /// then returns the value of the first kept item whose key equals `key`, or "".
+/// A reader parses once with the whole text and an empty key, then looks each
+/// key up with an empty text. The parse is shared by every caller.
 std::string match(std::string text, std::string key);
 
+/// A value as key-value text: an int in decimal, a float with six significant
+/// digits, a bool as "true" or "false", a character as itself ("0" for the
+/// null character).
+///@{
 std::string toString(int value);
 std::string toString(float value);
 std::string toString(bool value);
-
-/// The character itself, or "0" for the null character.
 std::string toString(char value);
+///@}
 
 } // namespace vn
 

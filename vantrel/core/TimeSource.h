@@ -13,8 +13,10 @@ public:
   /// resolution, in 32-bit arithmetic that wraps after minute 35.
   virtual int now() const = 0;
 
+  /// Sleeps for `milliseconds`; returns at once for 0 or less.
   virtual void sleep(int milliseconds) = 0;
 
+  /// The operating system's source, one for the whole program.
   static TimeSource &system();
 };
 

@@ -18,13 +18,21 @@ public:
   /// 0 when `filename` opens as a stream, -1 otherwise.
   int loadMusic(std::string filename);
 
+  /// The name the resource manager finds the music by; "[Undefined]" until set.
+  ///@{
   void setLabel(std::string new_label);
   std::string getLabel() const;
+  ///@}
 
-  /// Starts the music, repeating it until `stop` when `loop` is set.
+  /// Starts the music, repeating it until `stop` when `loop` is set; returns at
+  /// once while the music plays on.
   void play(bool loop);
+
+  /// Stops playing, or pauses where play resumes.
+  ///@{
   void stop();
   void pause();
+  ///@}
 
   /// The stream itself, not a copy.
   sf::Music *getSfmlMusic();

@@ -23,14 +23,23 @@ public:
   /// 0 when the samples of `filename` were read, -1 otherwise.
   int loadSound(std::string filename);
 
+  /// The name the resource manager finds the sound by; "[Undefined]" until set.
+  ///@{
   void setLabel(std::string new_label);
   std::string getLabel() const;
+  ///@}
 
-  /// Starts the sound, repeating it until `stop` when `loop` is set.
+  /// Starts the sound, repeating it until `stop` when `loop` is set; returns at
+  /// once while the sound plays on. Before a successful load it does nothing.
   void play(bool loop);
+
+  /// Stops playing, or pauses where play resumes; nothing before a load.
+  ///@{
   void stop();
   void pause();
+  ///@}
 
+  /// A copy of the playback object (a silent one before a load).
   sf::Sound getSfmlSound() const;
 
 private:

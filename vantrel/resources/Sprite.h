@@ -13,26 +13,43 @@ namespace vn {
 /// when it is made.
 class Sprite {
 public:
+  /// An empty sprite for up to `max_frames` frames, labelled "[Undefined]" and
+  /// drawn in DEFAULT_COLOR. When the frames cannot be allocated (or
+  /// `max_frames` is negative) it is logged and the sprite holds none.
   explicit Sprite(int max_frames);
   ~Sprite();
   Sprite(const Sprite &) = delete;
   Sprite &operator=(const Sprite &) = delete;
 
-  /// -1 when the sprite is full.
+  /// Appends a copy of `new_frame`; -1 when the sprite is full.
   int pushFrame(Frame new_frame);
 
   /// A copy; the empty frame for an index outside 0 to count - 1.
   Frame getFrame(int index) const;
+
+  /// How many frames were pushed.
   int getFrameCount() const;
 
+  /// The size in cells that objects showing the sprite take for their box,
+  /// set apart from the frames' own sizes.
+  ///@{
   int getWidth() const;
   void setWidth(int new_width);
   int getHeight() const;
   void setHeight(int new_height);
+  ///@}
+
+  /// The colour every frame is drawn in.
+  ///@{
   Color getColor() const;
   void setColor(Color new_color);
+  ///@}
+
+  /// The name the resource manager finds the sprite by.
+  ///@{
   std::string getLabel() const;
   void setLabel(std::string new_label);
+  ///@}
 
 private:
   int width;

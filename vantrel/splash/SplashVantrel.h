@@ -14,6 +14,8 @@ namespace vn {
 /// Owns the sprite it currently shows.
 class SplashVantrel : public Object {
 public:
+  /// Enters the world below the view, in the column of `target` (a world
+  /// position), to rise to it.
   explicit SplashVantrel(Position target);
 
   /// Ends the splash on any key; 1 for keys and steps.

@@ -19,23 +19,32 @@ bool boxContainsPosition(Box box, Position where);
 /// Extents count cells: a box of horizontal 1 covers only its corner's column.
 bool boxIntersectsBox(Box a, Box b);
 
-/// Only the box's four corners are tested against the circle.
+/// Only the box's four corners are tested against the circle: a corner counts
+/// when it lies strictly closer than the radius.
 bool circleIntersectsBox(Circle circle, Box box);
 
 /// Parallel segments never intersect; touching at an end point does.
 bool lineIntersectsLine(Line a, Line b);
 
+/// The segment meets one of the box's four edges by lineIntersectsLine (the
+/// far edges lie at the corner plus the extents), or lies wholly inside the box.
 bool lineIntersectsBox(Line line, Box box);
 
+/// The straight-line distance in cells.
 float distance(Position a, Position b);
 
-/// The object's box moved by its position, or by `where`.
+/// The object's box moved by its position, or by `where`: where the object
+/// covers the world.
+///@{
 Box getWorldBox(const Object *object);
 Box getWorldBox(const Object *object, Position where);
+///@}
 
 /// Conversions through the corner of the world manager's view.
+///@{
 Position viewToWorld(Position view_pos);
 Position worldToView(Position world_pos);
+///@}
 
 } // namespace vn
 
