@@ -1,8 +1,11 @@
 #ifndef VN_VANTREL_H
 #define VN_VANTREL_H
 
-/// The whole engine in one include: a game may include this, or only the
-/// headers of the subsystems it uses.
+// The whole engine in one include: a game may include this, or only the
+// headers of the subsystems it uses.
+
+/// Vantrel, an engine for 2-D games drawn in coloured text characters.
+namespace vn {}
 
 #include "vantrel/core/Clock.h"
 #include "vantrel/core/Config.h"
