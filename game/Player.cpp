@@ -9,6 +9,7 @@
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/input/EventKeyboard.h"
+#include "vantrel/world/Box.h"
 #include "vantrel/world/EventCollision.h"
 #include "vantrel/world/EventOut.h"
 #include "vantrel/world/EventView.h"
@@ -198,8 +199,11 @@ void Player::endGameWhenLost() {
 }
 
 bool Player::isOutsideWorld() const {
-  return !vn::boxIntersectsBox(vn::getWorldBox(this),
-                               vn::WorldManager::getInstance().getBoundary());
+  const vn::Box boundary = vn::WorldManager::getInstance().getBoundary();
+  // A world of no cells (headless, with no window to size it) has no inside,
+  // so there is nothing to have left.
+  const bool world_is_empty = boundary.getHorizontal() <= 0 || boundary.getVertical() <= 0;
+  return !world_is_empty && !vn::boxIntersectsBox(vn::getWorldBox(this), boundary);
 }
 
 /// Outside the world at the left or the bottom, the game is over; elsewhere
