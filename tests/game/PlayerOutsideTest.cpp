@@ -94,8 +94,8 @@ protected:
 
   /// How often the player's points for leaving the world were added.
   int outScores() const {
-    return static_cast<int>(
-        std::count(score_changes.begin(), score_changes.end(), Player::OUT_POINTS));
+    return static_cast<int>(std::count_if(score_changes.begin(), score_changes.end(),
+                                          [](int amount) { return amount == Player::OUT_POINTS; }));
   }
 
   vn::Object *menu = nullptr;
