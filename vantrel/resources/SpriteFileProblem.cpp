@@ -53,7 +53,7 @@ std::string headerForm(const std::string &keyword) {
 std::string validColorNames() {
   std::string names;
   for (int value = BLACK; value <= WHITE; value++) {
-    names += colorName(static_cast<Color>(value)) + ", ";
+    names += colorName(static_cast<Color>(value)) + (value < WHITE ? ", " : " and ");
   }
   return names + SPRITE_DEFAULT_COLOR_NAME;
 }
