@@ -137,6 +137,17 @@ TEST_F(ShowTest, BadSpriteIsReportedAndNothingIsDrawn) {
   EXPECT_FALSE(std::filesystem::exists(PICTURE));
 }
 
+TEST_F(ShowTest, WithoutADisplayItSaysSoInsteadOfCrashing) {
+  run_dir.writeFile(SPRITE_FILE, spriteFile(1, 1, 1, "red", [](int) { return 'x'; }));
+
+  SpriteToolRun run = SpriteToolRun::shell("env -u DISPLAY \"$TOOL\" show art-spr.txt");
+
+  EXPECT_EQ(run.getStatus(), FAILS);
+  ASSERT_EQ(run.getErrors().size(), 1U);
+  EXPECT_NE(run.getErrors()[0].find("no display"), std::string::npos) << run.getErrors()[0];
+  EXPECT_FALSE(std::filesystem::exists("art-spr.png"));
+}
+
 TEST_F(ShowTest, PlaysTheAnimationInAWindowForTheLoopsAsked) {
   run_dir.writeFile(SPRITE_FILE,
                     spriteFile(3, 2, 1, "cyan", [](int frame) { return 'a' + frame; }));

@@ -1,5 +1,7 @@
 #include "EngineWindow.h"
 
+#include <cstdlib>
+
 #include "vantrel/core/Config.h"
 #include "vantrel/graphics/GraphicsManager.h"
 
@@ -29,6 +31,15 @@ EngineWindow::~EngineWindow() {
 
 bool EngineWindow::isOpen() const {
   return vn::GraphicsManager::getInstance().isStarted();
+}
+
+bool EngineWindow::hasDisplay() {
+#if defined(__unix__) && !defined(__APPLE__)
+  const char *display = std::getenv("DISPLAY");
+  return display != nullptr && *display != '\0';
+#else
+  return true;
+#endif
 }
 
 bool EngineWindow::capture(sf::Image &image) const {

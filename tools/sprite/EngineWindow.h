@@ -29,6 +29,10 @@ public:
   /// False when the engine could not start (it has said why on the standard error stream).
   bool isOpen() const;
 
+  /// Whether windows can be opened at all: on X11, SFML ends the program when
+  /// it finds no display, so this is asked first.
+  static bool hasDisplay();
+
   /// Everything the engine has drawn since the last refresh, or nothing when
   /// the picture is larger than the graphics driver can read back.
   bool capture(sf::Image &image) const;

@@ -68,6 +68,11 @@ int ShowCommand::run(const CommandLine &command_line) const {
   if (!file || !SpriteReport(err).reportProblems(path, *file)) {
     return EXIT_PROBLEMS;
   }
+  if (!EngineWindow::hasDisplay()) {
+    err << "vantrel-sprite show: no display (DISPLAY is empty): the engine draws in a window, "
+           "even a hidden one; run it under xvfb-run -a\n";
+    return EXIT_PROBLEMS;
+  }
   if (command_line.has(PLAY)) {
     return play(*file, TITLE_PREFIX + path, *transparent, background, *slowdown, *loops);
   }
