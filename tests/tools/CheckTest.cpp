@@ -15,9 +15,6 @@ namespace vn::test {
 namespace {
 
 const char *const FILE_NAME = "sprite.txt";
-const int LOADS = 0;
-const int FAILS = 1;
-const int USAGE = 2;
 
 /// What `check` prints for each of the loader's cases, after the file name.
 const std::map<std::string, std::vector<std::string>> &expectedReports() {
@@ -80,31 +77,21 @@ std::vector<std::string> withFileName(const std::vector<std::string> &reports) {
   return lines;
 }
 
-/// The line numbers the engine's log names ("\tError line N.").
-std::set<int> loggedLines(const std::vector<std::string> &log) {
-  static const std::regex error_line("\tError line ([0-9]+)\\..*");
-  std::set<int> lines;
+/// The line numbers that `pattern`'s first group finds in `text`.
+std::set<int> lineNumbers(const std::vector<std::string> &text, const std::regex &pattern) {
+  std::set<int> numbers;
   std::smatch match;
-  for (const std::string &line : log) {
-    if (std::regex_match(line, match, error_line)) {
-      lines.insert(std::stoi(match[1]));
+  for (const std::string &line : text) {
+    if (std::regex_match(line, match, pattern)) {
+      numbers.insert(std::stoi(match[1]));
     }
   }
-  return lines;
+  return numbers;
 }
 
-/// The line numbers of the tool's "file:N: ..." lines.
-std::set<int> reportedLines(const std::vector<std::string> &output) {
-  static const std::regex located(std::string(FILE_NAME) + ":([0-9]+): .*");
-  std::set<int> lines;
-  std::smatch match;
-  for (const std::string &line : output) {
-    if (std::regex_match(line, match, located)) {
-      lines.insert(std::stoi(match[1]));
-    }
-  }
-  return lines;
-}
+// How the engine's log and the tool name a line.
+const std::regex LOGGED_LINE("\tError line ([0-9]+)\\..*");
+const std::regex REPORTED_LINE(std::string(FILE_NAME) + ":([0-9]+): .*");
 
 class CheckCaseTest : public ::testing::TestWithParam<SpriteFileCase> {
 protected:
@@ -117,12 +104,12 @@ TEST_P(CheckCaseTest, AgreesWithTheEngineLoader) {
 
   SpriteToolRun run({"check", FILE_NAME});
 
-  EXPECT_EQ(run.getStatus(), row.result == 0 ? LOADS : FAILS);
+  EXPECT_EQ(run.getStatus(), row.result == 0 ? TOOL_DONE : TOOL_PROBLEMS);
   ASSERT_EQ(expectedReports().count(row.name), 1U) << "no report given for " << row.name;
   EXPECT_EQ(run.getOutput(), withFileName(expectedReports().at(row.name)));
-  const std::set<int> logged = loggedLines(row.log);
+  const std::set<int> logged = lineNumbers(row.log, LOGGED_LINE);
   if (!logged.empty()) {
-    EXPECT_EQ(reportedLines(run.getOutput()), logged);
+    EXPECT_EQ(lineNumbers(run.getOutput(), REPORTED_LINE), logged);
   }
   EXPECT_EQ(run.getErrors(), std::vector<std::string>());
 }
@@ -132,9 +119,13 @@ INSTANTIATE_TEST_SUITE_P(SpriteFiles, CheckCaseTest, ::testing::ValuesIn(spriteF
 
 TEST(CheckTest, EveryReportBelongsToALoaderCase) {
   std::set<std::string> names;
+  int cases_with_logged_lines = 0;
   for (const SpriteFileCase &row : spriteFileCases()) {
     names.insert(row.name);
+    cases_with_logged_lines += !lineNumbers(row.log, LOGGED_LINE).empty();
   }
+  // The line numbers are compared for these.
+  EXPECT_GT(cases_with_logged_lines, 10);
   for (const auto &report : expectedReports()) {
     EXPECT_EQ(names.count(report.first), 1U) << report.first;
   }
@@ -156,7 +147,7 @@ protected:
 TEST_F(CheckPathsTest, FolderMeansItsTextFilesInOrderAndEveryPathIsReported) {
   SpriteToolRun run({"check", "art", "hero.spr", "absent.txt"});
 
-  EXPECT_EQ(run.getStatus(), FAILS);
+  EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
   EXPECT_EQ(run.getOutput(),
             std::vector<std::string>({
                 "art/good.txt: OK, 2 frames of 3 x 2, green",
@@ -169,7 +160,7 @@ TEST_F(CheckPathsTest, FolderMeansItsTextFilesInOrderAndEveryPathIsReported) {
 TEST_F(CheckPathsTest, AllGoodIsStatusZero) {
   SpriteToolRun run({"check", "art/good.txt", "hero.spr"});
 
-  EXPECT_EQ(run.getStatus(), LOADS);
+  EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_EQ(run.getOutput().size(), 2U);
 }
 
@@ -177,7 +168,7 @@ TEST_F(CheckPathsTest, FolderWithoutSpriteFilesFails) {
   std::filesystem::create_directories("empty");
   SpriteToolRun run({"check", "empty"});
 
-  EXPECT_EQ(run.getStatus(), FAILS);
+  EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
   EXPECT_EQ(run.getOutput(),
             std::vector<std::string>({"empty: error: no sprite files (*.txt) in this folder"}));
 }
@@ -185,7 +176,7 @@ TEST_F(CheckPathsTest, FolderWithoutSpriteFilesFails) {
 TEST_F(CheckPathsTest, ChecksTheGameSprites) {
   SpriteToolRun run({"check", std::string(VN_SOURCE_DIR) + "/sprites"});
 
-  EXPECT_EQ(run.getStatus(), LOADS);
+  EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_EQ(run.getOutput().size(), 9U);
 }
 
@@ -194,7 +185,7 @@ TEST(CheckUsageTest, NeedsAPathAndKnowsNoOptions) {
   for (const std::vector<std::string> &arguments : std::vector<std::vector<std::string>>{
            {"check"}, {"check", "--strict", "a.txt"}, {"inspect"}, {}}) {
     SpriteToolRun run(arguments);
-    EXPECT_EQ(run.getStatus(), USAGE);
+    EXPECT_EQ(run.getStatus(), TOOL_USAGE);
     EXPECT_TRUE(run.getOutput().empty());
     ASSERT_FALSE(run.getErrors().empty());
     EXPECT_EQ(run.getErrors()[0].rfind("vantrel-sprite: ", 0), 0U) << run.getErrors()[0];

@@ -15,9 +15,6 @@ namespace {
 
 const char *const TEXT_FILE = "art.txt";
 const char *const SPRITE_FILE = "art-spr.txt";
-const int DONE = 0;
-const int FAILS = 1;
-const int USAGE = 2;
 
 // Text art as a banner program prints it: ragged lines, trailing blanks.
 const std::string BANNER = " _  _ _ \n"
@@ -93,7 +90,7 @@ TEST_P(MakeCaseTest, TheEngineLoadsTheTextPadded) {
 
   SpriteToolRun run(arguments);
 
-  ASSERT_EQ(run.getStatus(), DONE) << ::testing::PrintToString(run.getErrors());
+  ASSERT_EQ(run.getStatus(), TOOL_DONE) << ::testing::PrintToString(run.getErrors());
   ASSERT_EQ(ResourceManager::getInstance().loadSprite(SPRITE_FILE, "art"), 0);
   const Sprite &sprite = *ResourceManager::getInstance().getSprite("art");
   EXPECT_EQ(sprite.getWidth(), row.width);
@@ -119,7 +116,7 @@ protected:
     std::vector<std::string> arguments = {"make", TEXT_FILE, "--output", SPRITE_FILE};
     arguments.insert(arguments.end(), options.begin(), options.end());
     SpriteToolRun run(arguments);
-    EXPECT_EQ(run.getStatus(), FAILS);
+    EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
     EXPECT_EQ(run.getErrors(), errors);
     EXPECT_FALSE(std::filesystem::exists(SPRITE_FILE));
   }
@@ -157,7 +154,7 @@ TEST_F(MakeTest, ReadsStandardInputAndWritesStandardOutput) {
 
   SpriteToolRun run = SpriteToolRun::shell("\"$TOOL\" make --color red < art.txt");
 
-  EXPECT_EQ(run.getStatus(), DONE);
+  EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_EQ(run.getOutputText(), "frames 1\nwidth 2\nheight 2\ncolor red\nab\nc \nend\neof\n");
 }
 
@@ -172,7 +169,7 @@ TEST_F(MakeTest, BadOptionsAreUsageErrors) {
     std::vector<std::string> arguments = {"make", TEXT_FILE, "--output", SPRITE_FILE};
     arguments.insert(arguments.end(), options.begin(), options.end());
     SpriteToolRun run(arguments);
-    EXPECT_EQ(run.getStatus(), USAGE);
+    EXPECT_EQ(run.getStatus(), TOOL_USAGE);
     EXPECT_FALSE(run.getErrors().empty());
     EXPECT_FALSE(std::filesystem::exists(SPRITE_FILE));
   }
@@ -181,7 +178,7 @@ TEST_F(MakeTest, BadOptionsAreUsageErrors) {
 TEST_F(MakeTest, UnreadableTextIsReported) {
   SpriteToolRun run({"make", "absent.txt"});
 
-  EXPECT_EQ(run.getStatus(), FAILS);
+  EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
   EXPECT_EQ(run.getErrors(), std::vector<std::string>({"absent.txt: error: cannot open file"}));
 }
 

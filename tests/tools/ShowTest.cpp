@@ -15,8 +15,6 @@ namespace {
 
 const char *const SPRITE_FILE = "art-spr.txt";
 const char *const PICTURE = "art.png";
-const int DONE = 0;
-const int FAILS = 1;
 
 // What a contact sheet is made of, in pixels and cells.
 const int CELL_WIDTH = 12;
@@ -58,7 +56,7 @@ protected:
     std::vector<std::string> arguments = {"show", SPRITE_FILE, "--output", PICTURE};
     arguments.insert(arguments.end(), options.begin(), options.end());
     SpriteToolRun run(arguments);
-    EXPECT_EQ(run.getStatus(), DONE) << ::testing::PrintToString(run.getErrors());
+    EXPECT_EQ(run.getStatus(), TOOL_DONE) << ::testing::PrintToString(run.getErrors());
     sf::Image image;
     EXPECT_TRUE(image.loadFromFile(PICTURE));
     return image;
@@ -121,7 +119,7 @@ TEST_F(ShowTest, PictureNameDefaultsToTheSpriteFileWithPng) {
 
   SpriteToolRun run({"show", SPRITE_FILE});
 
-  EXPECT_EQ(run.getStatus(), DONE);
+  EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_EQ(run.getOutput(), std::vector<std::string>({"art-spr.png: 1 frame of 1 x 1, red"}));
   EXPECT_TRUE(std::filesystem::exists("art-spr.png"));
 }
@@ -131,7 +129,7 @@ TEST_F(ShowTest, BadSpriteIsReportedAndNothingIsDrawn) {
 
   SpriteToolRun run({"show", SPRITE_FILE, "--output", PICTURE});
 
-  EXPECT_EQ(run.getStatus(), FAILS);
+  EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
   EXPECT_EQ(run.getErrors(),
             std::vector<std::string>({"art-spr.txt:5: error: width 3 of 2: 'abc'"}));
   EXPECT_FALSE(std::filesystem::exists(PICTURE));
@@ -142,7 +140,7 @@ TEST_F(ShowTest, WithoutADisplayItSaysSoInsteadOfCrashing) {
 
   SpriteToolRun run = SpriteToolRun::shell("env -u DISPLAY \"$TOOL\" show art-spr.txt");
 
-  EXPECT_EQ(run.getStatus(), FAILS);
+  EXPECT_EQ(run.getStatus(), TOOL_PROBLEMS);
   ASSERT_EQ(run.getErrors().size(), 1U);
   EXPECT_NE(run.getErrors()[0].find("no display"), std::string::npos) << run.getErrors()[0];
   EXPECT_FALSE(std::filesystem::exists("art-spr.png"));
@@ -154,7 +152,7 @@ TEST_F(ShowTest, PlaysTheAnimationInAWindowForTheLoopsAsked) {
 
   SpriteToolRun run({"show", SPRITE_FILE, "--play", "--slowdown", "2", "--loops", "2"});
 
-  EXPECT_EQ(run.getStatus(), DONE);
+  EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_TRUE(run.getOutput().empty());
 }
 

@@ -6,6 +6,11 @@
 
 namespace vn::test {
 
+// The tool's exit statuses.
+const int TOOL_DONE = 0;     ///< every file fine, the work done
+const int TOOL_PROBLEMS = 1; ///< a file has problems, or the work failed
+const int TOOL_USAGE = 2;    ///< the command line was not understood
+
 /// The sprite tool run to its end in the working directory, with the test's
 /// environment (and so its display), and what it wrote.
 class SpriteToolRun {
