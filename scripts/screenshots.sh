@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's pictures docs/splash.png, docs/menu.png and docs/game.png:
+# Makes the README's pictures. docs/splash.png, docs/menu.png and docs/game.png:
 # the end-to-end test that plays through the splash screen, the menu and a game
 # saves what the window shows at each, when VN_SCREENSHOT_DIR names a folder.
+# docs/explosion-sheet.png: the sprite tool's contact sheet of a game sprite.
 # The test starts its own virtual display, so no screen is needed.
 # VN_BUILD_DIR picks the release build folder (default: build).
 set -euo pipefail
@@ -15,4 +16,6 @@ vn_build "$build_dir" -DCMAKE_BUILD_TYPE=Release
 mkdir -p docs
 VN_SCREENSHOT_DIR="$PWD/docs" ctest --test-dir "$build_dir" --output-on-failure \
   -R '^GameRun\.SplashMenuAndAPlayedGame'
-echo "Pictures written: docs/splash.png docs/menu.png docs/game.png"
+xvfb-run -a "$build_dir/tools/sprite/vantrel-sprite" show sprites/explosion-spr.txt \
+  --output docs/explosion-sheet.png
+echo "Pictures written: docs/splash.png docs/menu.png docs/game.png docs/explosion-sheet.png"

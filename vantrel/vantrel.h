@@ -40,6 +40,8 @@ namespace vn {}
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/resources/Sound.h"
 #include "vantrel/resources/Sprite.h"
+#include "vantrel/resources/SpriteFile.h"
+#include "vantrel/resources/SpriteFileProblem.h"
 
 #include "vantrel/graphics/Color.h"
 #include "vantrel/graphics/GraphicsManager.h"

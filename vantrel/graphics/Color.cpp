@@ -17,4 +17,9 @@ bool colorFromName(const std::string &name, Color &color) {
   return false;
 }
 
+std::string colorName(Color color) {
+  int value = static_cast<int>(color);
+  return value >= BLACK && value <= WHITE ? COLOR_NAMES[value] : "";
+}
+
 } // namespace vn

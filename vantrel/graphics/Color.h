@@ -24,6 +24,9 @@ const Color DEFAULT_COLOR = WHITE;
 /// Returns false and leaves `color` alone for any other name.
 bool colorFromName(const std::string &name, Color &color);
 
+/// The name files use for `color`; "" for a value outside the eight colours.
+std::string colorName(Color color);
+
 } // namespace vn
 
 #endif

@@ -1,35 +1,18 @@
 #include "vantrel/resources/ResourceManager.h"
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <utility>
-#include <vector>
 
 #include "vantrel/core/LogManager.h"
-#include "vantrel/graphics/Color.h"
 #include "vantrel/resources/Sprite.h"
+#include "vantrel/resources/SpriteFile.h"
 
 namespace vn {
 
 namespace {
 
-const char *const FRAMES_KEYWORD = "frames";
-const char *const WIDTH_KEYWORD = "width";
-const char *const HEIGHT_KEYWORD = "height";
-const char *const COLOR_KEYWORD = "color";
-const char *const END_OF_FRAME = "end";
-const char *const END_OF_FILE = "eof";
-const char *const DEFAULT_COLOR_NAME = "default";
-const int DECIMAL = 10;
-
-/// What the four header lines of a sprite file give.
-struct SpriteHeader {
-  int frames;
-  int width;
-  int height;
-  std::string color_name;
-};
+/// The number a header line gives when it cannot be read.
+const int UNREAD_COUNT = -1;
 
 LogManager &logger() {
   return LogManager::getInstance();
@@ -57,200 +40,100 @@ template <typename Table> int findLabel(const Table &table, int count, const std
   return -1;
 }
 
-/// Reads the next line, counting it, without its line ending. False when the
-/// file has no further line ended by a newline: a cut-off last line is missing.
-bool readLine(std::istream &file, int &line_number, std::string &line) {
-  line_number++;
-  if (!std::getline(file, line) || file.eof()) {
-    return false;
+/// The trace line the loader adds when a header line fails.
+void logHeaderFailure(const std::string &keyword, int number) {
+  if (keyword == SPRITE_COLOR_KEYWORD) {
+    logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineStr().  Color ''");
+    return;
   }
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
-  return true;
+  logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineInt().  %s %d",
+                    keyword.c_str(), number);
 }
 
-/// Reads a header line that must begin with `keyword`; its value follows one
-/// separator character (empty when the line holds the keyword alone).
-bool readHeaderValue(std::istream &file, int &line_number, const std::string &keyword,
-                     std::string &value) {
-  std::string line;
-  if (!readLine(file, line_number, line)) {
-    logger().writeLog("\tError line %d.  Unexpected end of file.", line_number);
-    return false;
-  }
-  if (line.compare(0, keyword.size(), keyword) != 0) {
-    logger().writeLog("\tError line %d.  Expected '%s #'", line_number, keyword.c_str());
-    logger().writeLog("\tHave '%s'", line.c_str());
-    return false;
-  }
-  value = line.size() > keyword.size() ? line.substr(keyword.size() + 1) : "";
-  return true;
+void logCannotAddFrame() {
+  logger().writeLog("ResourceManager::loadSprite(): Cannot add frame!");
 }
 
-/// The leading number of `text`, read like atoi but held within int's range.
-int parseLeadingInt(const std::string &text) {
-  long value = std::strtol(text.c_str(), nullptr, DECIMAL);
-  if (value > INT_MAX) {
-    return INT_MAX;
-  }
-  if (value < INT_MIN) {
-    return INT_MIN;
-  }
-  return static_cast<int>(value);
+/// A wrong line: what was expected of it, then the line itself.
+void logWrongLine(const SpriteFileProblem &problem) {
+  logger().writeLog("\tError line %d.  Expected '%s'.", problem.getLine(),
+                    problem.getKeyword().c_str());
+  logger().writeLog("\tLine is '%s'.", problem.getText().c_str());
 }
 
-/// The header number after `keyword`, or -1 when the line is missing or wrong.
-int readLineInt(std::istream &file, int &line_number, const std::string &keyword) {
-  std::string value;
-  if (!readHeaderValue(file, line_number, keyword, value)) {
-    return -1;
-  }
-  return parseLeadingInt(value);
-}
-
-/// The header text after `keyword`, or "" when the line is missing or wrong.
-std::string readLineStr(std::istream &file, int &line_number, const std::string &keyword) {
-  std::string value;
-  if (!readHeaderValue(file, line_number, keyword, value)) {
-    return "";
-  }
-  return value;
-}
-
-/// One frame block: `height` lines of `width` characters and "end". The empty
-/// frame when the block is cut short or malformed.
-Frame readSpriteFrame(std::istream &file, int &line_number, int width, int height) {
-  std::string frame_str;
-  std::string line;
-  for (int row = 0; row < height; row++) {
-    if (!readLine(file, line_number, line)) {
-      return Frame();
-    }
-    if (line.size() != static_cast<size_t>(width)) {
-      logger().writeLog("\tError line %d.  Width %d of %d.", line_number,
-                        static_cast<int>(line.size()), width);
-      logger().writeLog("\tLine is '%s'", line.c_str());
-      return Frame();
-    }
-    frame_str += line;
-  }
-  if (!readLine(file, line_number, line)) {
-    return Frame();
-  }
-  if (line != END_OF_FRAME) {
-    logger().writeLog("\tError line %d.  Expected '%s'.", line_number, END_OF_FRAME);
-    logger().writeLog("\tLine is '%s'.", line.c_str());
-    return Frame();
-  }
-  return Frame(width, height, frame_str);
-}
-
-/// Reads a header number that must be at least 1.
-bool readHeaderCount(std::istream &file, int &line_number, const char *keyword, int &count) {
-  count = readLineInt(file, line_number, keyword);
-  if (count < 1) {
-    logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineInt().  %s %d",
-                      keyword, count);
-    return false;
-  }
-  return true;
-}
-
-bool readHeader(std::istream &file, int &line_number, SpriteHeader &header) {
-  if (!readHeaderCount(file, line_number, FRAMES_KEYWORD, header.frames) ||
-      !readHeaderCount(file, line_number, WIDTH_KEYWORD, header.width) ||
-      !readHeaderCount(file, line_number, HEIGHT_KEYWORD, header.height)) {
-    return false;
-  }
-  header.color_name = readLineStr(file, line_number, COLOR_KEYWORD);
-  if (header.color_name.empty()) {
-    logger().writeLog(LOG_TRACE, "ResourceManager::loadSprite(): error readLineStr().  Color '%s'",
-                      header.color_name.c_str());
-    return false;
-  }
-  logger().writeLog(LOG_DETAIL, "                               Frames: %d", header.frames);
-  logger().writeLog(LOG_DETAIL, "                                Width: %d", header.width);
-  logger().writeLog(LOG_DETAIL, "                               Height: %d", header.height);
-  logger().writeLog(LOG_DETAIL, "                                Color: %s",
-                    header.color_name.c_str());
-  return true;
-}
-
-/// The colour a sprite file names; an unknown name is reported and gives the
-/// default colour, without failing the load.
-Color colorOfSprite(const std::string &name) {
-  Color color = DEFAULT_COLOR;
-  if (name != DEFAULT_COLOR_NAME && !colorFromName(name, color)) {
-    logger().writeLog("ResourceManager::loadSprite(): Unrecognized color '%s'", name.c_str());
+void logProblem(const SpriteFileProblem &problem) {
+  const int line = problem.getLine();
+  switch (problem.getKind()) {
+  case SpriteFileProblem::HEADER_MISSING:
+    logger().writeLog("\tError line %d.  Unexpected end of file.", line);
+    logHeaderFailure(problem.getKeyword(), UNREAD_COUNT);
+    break;
+  case SpriteFileProblem::HEADER_KEYWORD:
+    logger().writeLog("\tError line %d.  Expected '%s #'", line, problem.getKeyword().c_str());
+    logger().writeLog("\tHave '%s'", problem.getText().c_str());
+    logHeaderFailure(problem.getKeyword(), UNREAD_COUNT);
+    break;
+  case SpriteFileProblem::COUNT_BELOW_ONE:
+  case SpriteFileProblem::COLOR_EMPTY:
+    logHeaderFailure(problem.getKeyword(), problem.getNumber());
+    break;
+  case SpriteFileProblem::COLOR_UNKNOWN:
+    logger().writeLog("ResourceManager::loadSprite(): Unrecognized color '%s'",
+                      problem.getText().c_str());
     logger().writeLog("  Valid colors are: black, red, green, yellow,");
     logger().writeLog("                    blue, magenta, cyan and white.");
+    break;
+  case SpriteFileProblem::FRAME_LINE_WIDTH:
+    logger().writeLog("\tError line %d.  Width %d of %d.", line, problem.getNumber(),
+                      problem.getLimit());
+    logger().writeLog("\tLine is '%s'", problem.getText().c_str());
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::FRAME_CUT_OFF:
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::FRAME_NOT_ENDED:
+    logWrongLine(problem);
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::EOF_MISSING:
+    logger().writeLog("\tError line %d. End of file reached or missing newline.", line);
+    break;
+  case SpriteFileProblem::EOF_EXPECTED:
+    logWrongLine(problem);
+    break;
   }
-  return color;
 }
 
-/// Reads the header's count of frame blocks. Frames are kept only as they are
-/// read, so a header promising more than the file holds costs nothing.
-bool readFrames(std::istream &file, int &line_number, const SpriteHeader &header,
-                std::vector<Frame> &frames) {
-  while (static_cast<int>(frames.size()) < header.frames) {
-    Frame frame = readSpriteFrame(file, line_number, header.width, header.height);
-    if (frame.getString().empty()) {
-      logger().writeLog("ResourceManager::loadSprite(): Cannot add frame!");
-      return false;
-    }
-    frames.push_back(std::move(frame));
+/// What the reader found: the header's values once all four are read, then
+/// every problem.
+void logSpriteFile(const SpriteFile &file) {
+  if (file.hasHeader()) {
+    logger().writeLog(LOG_DETAIL, "                               Frames: %d",
+                      file.getFrameCount());
+    logger().writeLog(LOG_DETAIL, "                                Width: %d", file.getWidth());
+    logger().writeLog(LOG_DETAIL, "                               Height: %d", file.getHeight());
+    logger().writeLog(LOG_DETAIL, "                                Color: %s",
+                      file.getColorName().c_str());
   }
-  return true;
+  for (const SpriteFileProblem &problem : file.getProblems()) {
+    logProblem(problem);
+  }
 }
 
-bool readEndOfFile(std::istream &file, int &line_number) {
-  std::string line;
-  if (!readLine(file, line_number, line)) {
-    logger().writeLog("\tError line %d. End of file reached or missing newline.", line_number);
-    return false;
-  }
-  if (line != END_OF_FILE) {
-    logger().writeLog("\tError line %d.  Expected '%s'.", line_number, END_OF_FILE);
-    logger().writeLog("\tLine is '%s'.", line.c_str());
-    return false;
-  }
-  return true;
-}
-
-/// Moves the frames into a sprite made to hold exactly them.
-std::unique_ptr<Sprite> makeSprite(const SpriteHeader &header, Color color,
-                                   std::vector<Frame> &frames) {
-  auto sprite = std::make_unique<Sprite>(header.frames);
-  sprite->setWidth(header.width);
-  sprite->setHeight(header.height);
-  sprite->setColor(color);
-  for (Frame &frame : frames) {
-    if (sprite->pushFrame(std::move(frame)) != 0) {
-      logger().writeLog("ResourceManager::loadSprite(): Cannot add frame!");
+/// A sprite made to hold exactly the file's frames.
+std::unique_ptr<Sprite> makeSprite(const SpriteFile &file) {
+  auto sprite = std::make_unique<Sprite>(file.getFrameCount());
+  sprite->setWidth(file.getWidth());
+  sprite->setHeight(file.getHeight());
+  sprite->setColor(file.getColor());
+  for (const Frame &frame : file.getFrames()) {
+    if (sprite->pushFrame(frame) != 0) {
+      logCannotAddFrame();
       logger().writeLog("                               Framecount is %d, max is %d.",
-                        sprite->getFrameCount() + 1, header.frames);
+                        sprite->getFrameCount() + 1, file.getFrameCount());
       return nullptr;
     }
-  }
-  return sprite;
-}
-
-/// The whole sprite of a sprite file, or null (with the reasons logged).
-std::unique_ptr<Sprite> readSprite(std::istream &file) {
-  int line_number = 0;
-  SpriteHeader header;
-  if (!readHeader(file, line_number, header)) {
-    return nullptr;
-  }
-  Color color = colorOfSprite(header.color_name);
-  std::vector<Frame> frames;
-  if (!readFrames(file, line_number, header, frames)) {
-    return nullptr;
-  }
-  std::unique_ptr<Sprite> sprite = makeSprite(header, color, frames);
-  if (sprite == nullptr || !readEndOfFile(file, line_number)) {
-    return nullptr;
   }
   return sprite;
 }
@@ -312,7 +195,12 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
   }
   logger().writeLog(LOG_PROGRESS, "ResourceManager::loadSprite(): Opened file '%s'",
                     filename.c_str());
-  std::unique_ptr<Sprite> sprite = readSprite(file);
+  SpriteFile sprite_file = SpriteFile::read(file);
+  logSpriteFile(sprite_file);
+  if (!sprite_file.isLoaded()) {
+    return -1;
+  }
+  std::unique_ptr<Sprite> sprite = makeSprite(sprite_file);
   if (sprite == nullptr) {
     return -1;
   }

@@ -1,0 +1,168 @@
+#include "support/SpriteFileCases.h"
+
+#include <ostream>
+
+namespace vn::test {
+
+namespace {
+
+const char *const LOADED = "ResourceManager::loadSprite(): Sprite 'sprite' successfully loaded";
+const char *const CANNOT_ADD = "ResourceManager::loadSprite(): Cannot add frame!";
+
+// Plain literals, so that exampleSpriteFile() serves other files' static start-up.
+const char *const HEADER_LINES = "frames 2\nwidth 3\nheight 2\ncolor green\n";
+const char *const BODY_LINES = "xox\nx x\nend\noxo\no o\nend\n";
+const char *const EOF_LINE = "eof\n";
+const std::string HEADER = HEADER_LINES;
+const std::string BODY = BODY_LINES;
+const std::string EXAMPLE = HEADER + BODY + EOF_LINE;
+
+std::string withCrLf(const std::string &text) {
+  std::string result;
+  for (char c : text) {
+    result += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  return result;
+}
+
+/// The level-5 lines that repeat a header read in full.
+std::vector<std::string> echo(int frames, int width, int height, const std::string &color) {
+  return {"                               Frames: " + std::to_string(frames),
+          "                                Width: " + std::to_string(width),
+          "                               Height: " + std::to_string(height),
+          "                                Color: " + color};
+}
+
+std::vector<std::string> unrecognized(const std::string &color) {
+  return {"ResourceManager::loadSprite(): Unrecognized color '" + color + "'",
+          "  Valid colors are: black, red, green, yellow,",
+          "                    blue, magenta, cyan and white."};
+}
+
+std::vector<std::string> badCount(const std::string &keyword, long value) {
+  return {"ResourceManager::loadSprite(): error readLineInt().  " + keyword + " " +
+          std::to_string(value)};
+}
+
+std::vector<std::string> expected(int line, const std::string &keyword, const std::string &have) {
+  return {"\tError line " + std::to_string(line) + ".  Expected '" + keyword + " #'",
+          "\tHave '" + have + "'"};
+}
+
+std::vector<std::string> cutOff(int line) {
+  return {"\tError line " + std::to_string(line) + ".  Unexpected end of file."};
+}
+
+std::vector<std::string> wrongWidth(int line, const std::string &text, int width) {
+  return {"\tError line " + std::to_string(line) + ".  Width " + std::to_string(text.size()) +
+              " of " + std::to_string(width) + ".",
+          "\tLine is '" + text + "'", CANNOT_ADD};
+}
+
+std::vector<std::string> wrongLine(int line, const std::string &want, const std::string &text) {
+  return {"\tError line " + std::to_string(line) + ".  Expected '" + want + "'.",
+          "\tLine is '" + text + "'."};
+}
+
+const std::string LONG_LINE(1000000, 'x');
+const std::vector<std::string> EXAMPLE_FRAMES = {"xoxx x", "oxoo o"};
+
+} // namespace
+
+const std::vector<SpriteFileCase> &spriteFileCases() {
+  static const std::vector<SpriteFileCase> cases = {
+      {"TwoFrames", EXAMPLE, 0, concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES, GREEN},
+      {"CrLf", withCrLf(EXAMPLE), 0, concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES,
+       GREEN},
+      {"NothingAfterEofIsRead", EXAMPLE + "garbage", 0, concat({echo(2, 3, 2, "green"), {LOADED}}),
+       EXAMPLE_FRAMES, GREEN},
+      {"EofWithoutNewline", HEADER + BODY + "eof", -1, concat({echo(2, 3, 2, "green"), noEof(11)})},
+      {"EndsAfterLastBlock", HEADER + BODY, -1, concat({echo(2, 3, 2, "green"), noEof(11)})},
+      {"NoEofLine", HEADER + BODY + "eol\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongLine(11, "eof", "eol")})},
+      {"ZeroFrames", "frames 0\n", -1, badCount("frames", 0)},
+      {"NegativeFrames", "frames -2\n", -1, badCount("frames", -2)},
+      {"WordsAfterTheCount", "frames 2 or more\nwidth 3\nheight 2\ncolor green\n" + BODY + "eof\n",
+       0, concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES, GREEN},
+      {"TabSeparator", "frames\t2\nwidth 3\nheight 2\ncolor green\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES, GREEN},
+      {"BlanksAndSignBeforeTheCount",
+       "frames  +2\nwidth 3\nheight 2\ncolor green\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES, GREEN},
+      {"KeywordAlone", "frames\n", -1, badCount("frames", 0)},
+      {"MissingFramesLine", "width 3\n", -1,
+       concat({expected(1, "frames", "width 3"), badCount("frames", -1)})},
+      {"HeaderOutOfOrder", "frames 2\nheight 2\nwidth 3\n", -1,
+       concat({expected(2, "width", "height 2"), badCount("width", -1)})},
+      {"ZeroWidth", "frames 2\nwidth 0\n", -1, badCount("width", 0)},
+      {"ZeroHeight", "frames 2\nwidth 3\nheight 0\n", -1, badCount("height", 0)},
+      {"HeaderCutOff", "frames 2", -1, concat({cutOff(1), badCount("frames", -1)})},
+      {"EmptyFile", "", -1, concat({cutOff(1), badCount("frames", -1)})},
+      {"BinaryBytes",
+       std::string("\x7f"
+                   "ELF\x02\x01\x00\x00\n\xff\xfe\x00",
+                   12),
+       -1,
+       concat({expected(1, "frames",
+                        "\x7f"
+                        "ELF\x02\x01"),
+               badCount("frames", -1)})},
+      {"MissingColorLine", "frames 2\nwidth 3\nheight 2\n", -1,
+       concat({cutOff(4), {"ResourceManager::loadSprite(): error readLineStr().  Color ''"}})},
+      {"EmptyColor",
+       "frames 2\nwidth 3\nheight 2\ncolor \n",
+       -1,
+       {"ResourceManager::loadSprite(): error readLineStr().  Color ''"}},
+      {"ColorKeywordAlone",
+       "frames 2\nwidth 3\nheight 2\ncolor\n",
+       -1,
+       {"ResourceManager::loadSprite(): error readLineStr().  Color ''"}},
+      {"ColorAfterTwoSpaces", "frames 2\nwidth 3\nheight 2\ncolor  red\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, " red"), unrecognized(" red"), {LOADED}}), EXAMPLE_FRAMES, WHITE},
+      {"ColorWithTrailingSpace", "frames 2\nwidth 3\nheight 2\ncolor red \n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "red "), unrecognized("red "), {LOADED}}), EXAMPLE_FRAMES, WHITE},
+      {"DefaultColor", "frames 2\nwidth 3\nheight 2\ncolor default\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "default"), {LOADED}}), EXAMPLE_FRAMES, WHITE},
+      {"FrameLineOneShort", HEADER + "xo\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongWidth(5, "xo", 3)})},
+      {"FrameLineOneLong", HEADER + "xox\nx x \n", -1,
+       concat({echo(2, 3, 2, "green"), wrongWidth(6, "x x ", 3)})},
+      {"BlockNotClosed", HEADER + "xox\nx x\nfin\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongLine(7, "end", "fin"), {CANNOT_ADD}})},
+      {"FileEndsInsideBlock", HEADER + "xox\n", -1, concat({echo(2, 3, 2, "green"), {CANNOT_ADD}})},
+      {"HugeFrameCount", "frames 2000000000\nwidth 3\nheight 2\ncolor green\n" + BODY + "eof\n", -1,
+       concat({echo(2000000000, 3, 2, "green"), {CANNOT_ADD}})},
+      {"HugeWidth", "frames 2\nwidth 2000000000\nheight 2\ncolor green\n" + BODY + "eof\n", -1,
+       concat({echo(2, 2000000000, 2, "green"), wrongWidth(5, "xox", 2000000000)})},
+      {"HugeHeight", "frames 2\nwidth 3\nheight 2000000000\ncolor green\n" + BODY + "eof\n", -1,
+       concat({echo(2, 3, 2000000000, "green"), {CANNOT_ADD}})},
+      {"CountBeyondInt", "frames 99999999999\nwidth 3\nheight 2\ncolor green\n" + BODY + "eof\n",
+       -1, concat({echo(2147483647, 3, 2, "green"), {CANNOT_ADD}})},
+      {"NegativeCountBeyondInt", "frames -99999999999\n", -1, badCount("frames", -2147483648L)},
+      {"VeryLongFrameLine", HEADER + LONG_LINE + "\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongWidth(5, LONG_LINE, 3)})},
+  };
+  return cases;
+}
+
+std::string exampleSpriteFile() {
+  return std::string(HEADER_LINES) + BODY_LINES + EOF_LINE;
+}
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto &part : parts) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
+std::vector<std::string> noEof(int line) {
+  return {"\tError line " + std::to_string(line) + ". End of file reached or missing newline."};
+}
+
+void PrintTo(const SpriteFileCase &row, std::ostream *out) {
+  *out << row.name;
+}
+
+} // namespace vn::test

@@ -1,0 +1,59 @@
+#include "AnimationPlayer.h"
+
+#include <SFML/Graphics.hpp>
+
+#include "vantrel/core/Config.h"
+#include "vantrel/graphics/GraphicsManager.h"
+
+namespace sprite_tool {
+
+namespace {
+
+const int MARGIN = 1; ///< blank cells around the frame
+
+} // namespace
+
+AnimationPlayer::AnimationPlayer(const vn::SpriteFile &file, char transparent)
+    : file(file), transparent(transparent) {}
+
+int AnimationPlayer::getColumns() const {
+  return file.getWidth() + 2 * MARGIN;
+}
+
+int AnimationPlayer::getRows() const {
+  return file.getHeight() + 2 * MARGIN;
+}
+
+bool AnimationPlayer::keepsPlaying() const {
+  sf::RenderWindow &window = *vn::GraphicsManager::getInstance().getWindow();
+  for (sf::Event event; window.pollEvent(event);) {
+    if (event.type == sf::Event::Closed ||
+        (event.type == sf::Event::KeyPressed &&
+         (event.key.code == sf::Keyboard::Escape || event.key.code == sf::Keyboard::Q))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void AnimationPlayer::play(int slowdown, int loops) const {
+  vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
+  const std::vector<vn::Frame> &frames = file.getFrames();
+  const sf::Time frame_time = sf::milliseconds(vn::FRAME_TIME_DEFAULT);
+  sf::Clock clock;
+  int passes = 0;
+  for (long step = 0; keepsPlaying(); step++) {
+    const auto index = static_cast<std::size_t>(step / slowdown) % frames.size();
+    graphics.drawSpriteFrame(vn::Position(MARGIN, MARGIN), frames[index], false, file.getColor(),
+                             transparent);
+    graphics.refreshDisplay();
+    const bool pass_ends = (step + 1) % (slowdown * static_cast<long>(frames.size())) == 0;
+    if (pass_ends && ++passes == loops) {
+      return;
+    }
+    sf::sleep(frame_time - clock.restart());
+    clock.restart();
+  }
+}
+
+} // namespace sprite_tool

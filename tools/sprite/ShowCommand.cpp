@@ -1,0 +1,118 @@
+#include "ShowCommand.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "AnimationPlayer.h"
+#include "ContactSheet.h"
+#include "EngineWindow.h"
+#include "ExitStatus.h"
+#include "SpriteReport.h"
+
+namespace sprite_tool {
+
+namespace {
+
+const std::string OUTPUT = "--output";
+const std::string TRANSPARENT = "--transparent";
+const std::string BACKGROUND = "--background";
+const std::string PLAY = "--play";
+const std::string SLOWDOWN = "--slowdown";
+const std::string LOOPS = "--loops";
+const std::string PICTURE_EXTENSION = ".png";
+const std::string TITLE_PREFIX = "vantrel-sprite: ";
+const int SLOWDOWN_DEFAULT = 4;
+const int LOOPS_DEFAULT = 0; ///< no end
+
+/// The indexes stand out from any background.
+vn::Color labelColor(vn::Color background) {
+  return background == vn::WHITE ? vn::BLACK : vn::WHITE;
+}
+
+} // namespace
+
+const std::set<std::string> ShowCommand::VALUE_OPTIONS = {OUTPUT, TRANSPARENT, BACKGROUND, SLOWDOWN,
+                                                          LOOPS};
+const std::set<std::string> ShowCommand::FLAGS = {PLAY};
+
+ShowCommand::ShowCommand(std::ostream &out, std::ostream &err) : out(out), err(err) {}
+
+int ShowCommand::usageError(const std::string &message) const {
+  err << "vantrel-sprite show: " << message << '\n';
+  return EXIT_USAGE;
+}
+
+int ShowCommand::run(const CommandLine &command_line) const {
+  const std::vector<std::string> &operands = command_line.getOperands();
+  if (operands.size() != 1) {
+    return usageError("takes one sprite file");
+  }
+  const std::optional<char> transparent = command_line.getCharacter(TRANSPARENT);
+  if (!transparent) {
+    return usageError(TRANSPARENT + " takes one printable ASCII character");
+  }
+  vn::Color background = vn::BLACK;
+  if (command_line.has(BACKGROUND) &&
+      !vn::colorFromName(command_line.get(BACKGROUND, ""), background)) {
+    return usageError("unknown color '" + command_line.get(BACKGROUND, "") + "'");
+  }
+  const std::optional<int> slowdown = command_line.getNumber(SLOWDOWN, SLOWDOWN_DEFAULT, 1);
+  const std::optional<int> loops = command_line.getNumber(LOOPS, LOOPS_DEFAULT, 0);
+  if (!slowdown || !loops) {
+    return usageError(SLOWDOWN + " takes a whole number of at least 1, " + LOOPS +
+                      " one of at least 0");
+  }
+  const std::string &path = operands[0];
+  const std::optional<vn::SpriteFile> file = SpriteReport(err).read(path);
+  if (!file || !SpriteReport(err).reportProblems(path, *file)) {
+    return EXIT_PROBLEMS;
+  }
+  if (!EngineWindow::hasDisplay()) {
+    err << "vantrel-sprite show: no display (DISPLAY is empty): the engine draws in a window, "
+           "even a hidden one; run it under xvfb-run -a\n";
+    return EXIT_PROBLEMS;
+  }
+  if (command_line.has(PLAY)) {
+    return play(*file, TITLE_PREFIX + path, *transparent, background, *slowdown, *loops);
+  }
+  const std::string picture = command_line.get(
+      OUTPUT, std::filesystem::path(path).replace_extension(PICTURE_EXTENSION).string());
+  return writeSheet(*file, picture, *transparent, background);
+}
+
+int ShowCommand::writeSheet(const vn::SpriteFile &file, const std::string &picture,
+                            char transparent, vn::Color background) const {
+  const ContactSheet sheet(file, transparent);
+  const EngineWindow window(sheet.getColumns(), sheet.getRows(), TITLE_PREFIX + picture, background,
+                            EngineWindow::HIDDEN);
+  if (!window.isOpen()) {
+    return EXIT_PROBLEMS;
+  }
+  sheet.draw(labelColor(background));
+  sf::Image image;
+  if (!window.capture(image)) {
+    SpriteReport(err).reportError(picture, "the sprite is too large to draw in one picture");
+    return EXIT_PROBLEMS;
+  }
+  if (!image.saveToFile(picture)) {
+    SpriteReport(err).reportError(picture, "cannot write the picture");
+    return EXIT_PROBLEMS;
+  }
+  out << picture << ": " << SpriteReport::describe(file) << '\n';
+  return EXIT_DONE;
+}
+
+int ShowCommand::play(const vn::SpriteFile &file, const std::string &title, char transparent,
+                      vn::Color background, int slowdown, int loops) const {
+  const AnimationPlayer player(file, transparent);
+  const EngineWindow window(player.getColumns(), player.getRows(), title, background,
+                            EngineWindow::SHOWN);
+  if (!window.isOpen()) {
+    return EXIT_PROBLEMS;
+  }
+  player.play(slowdown, loops);
+  return EXIT_DONE;
+}
+
+} // namespace sprite_tool

@@ -1,0 +1,48 @@
+#include "SpriteReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+
+namespace sprite_tool {
+
+SpriteReport::SpriteReport(std::ostream &out) : out(out) {}
+
+std::optional<vn::SpriteFile> SpriteReport::read(const std::string &path) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    reportError(path, std::string("cannot open file: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  return vn::SpriteFile::read(in);
+}
+
+bool SpriteReport::report(const std::string &path, const vn::SpriteFile &file) const {
+  if (!reportProblems(path, file)) {
+    return false;
+  }
+  out << path << ": OK, " << describe(file) << '\n';
+  return true;
+}
+
+bool SpriteReport::reportProblems(const std::string &path, const vn::SpriteFile &file) const {
+  for (const vn::SpriteFileProblem &problem : file.getProblems()) {
+    out << path << ':' << problem.getLine() << ": " << (problem.isError() ? "error: " : "warning: ")
+        << problem.describe() << '\n';
+  }
+  return file.isLoaded();
+}
+
+void SpriteReport::reportError(const std::string &path, const std::string &message) const {
+  out << path << ": error: " << message << '\n';
+}
+
+std::string SpriteReport::describe(const vn::SpriteFile &file) {
+  const int frames = file.getFrameCount();
+  return std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " of " +
+         std::to_string(file.getWidth()) + " x " + std::to_string(file.getHeight()) + ", " +
+         vn::colorName(file.getColor());
+}
+
+} // namespace sprite_tool

@@ -1,0 +1,78 @@
+// vantrel-sprite: checks, makes and shows sprite files with the engine's own
+// reader and drawing.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CheckCommand.h"
+#include "CommandLine.h"
+#include "ExitStatus.h"
+#include "MakeCommand.h"
+#include "ShowCommand.h"
+
+namespace {
+
+const char *const USAGE = R"(usage:
+  vantrel-sprite check FILE|FOLDER...
+      Loads each sprite file with the engine's reader (a folder: its *.txt
+      files) and prints "FILE: OK, ..." or each problem as "FILE:LINE: ...".
+      Exit status 0 only when every file loads.
+  vantrel-sprite make [TEXT] [--output FILE] [--color NAME] [--marker LINE]
+                      [--transparent CHAR] [--tab-width N]
+      Turns plain text (TEXT, or standard input) into a sprite file, written
+      to FILE or standard output. Frames are separated by blank lines, or by
+      lines that are exactly LINE; lines are padded with spaces (or CHAR) to
+      the widest one; tabs stop every N columns (8).
+  vantrel-sprite show FILE [--output PICTURE] [--transparent CHAR]
+                      [--background NAME] [--play [--slowdown N] [--loops N]]
+      Draws every frame of FILE with the engine into a PNG contact sheet
+      (PICTURE, or FILE with the extension .png), or with --play shows the
+      animation in a window, each frame for N steps of 33 ms (4), until the
+      window is closed, Escape or Q is pressed, or it has played N times.
+Colors: black, red, green, yellow, blue, magenta, cyan, white (and default).
+)";
+
+int usageError(const std::string &message) {
+  std::cerr << "vantrel-sprite: " << message << "\n" << USAGE;
+  return sprite_tool::EXIT_USAGE;
+}
+
+int runCommand(const std::string &command, const std::vector<std::string> &arguments) {
+  using namespace sprite_tool;
+  if (command == "check") {
+    const CommandLine command_line(arguments, {}, {});
+    if (!command_line.getError().empty() || command_line.getOperands().empty()) {
+      return usageError("check takes one or more files or folders");
+    }
+    return CheckCommand(std::cout).run(command_line);
+  }
+  if (command == "make") {
+    const CommandLine command_line(arguments, MakeCommand::VALUE_OPTIONS, {});
+    if (!command_line.getError().empty()) {
+      return usageError(command_line.getError());
+    }
+    return MakeCommand(std::cin, std::cout, std::cerr).run(command_line);
+  }
+  if (command == "show") {
+    const CommandLine command_line(arguments, ShowCommand::VALUE_OPTIONS, ShowCommand::FLAGS);
+    if (!command_line.getError().empty()) {
+      return usageError(command_line.getError());
+    }
+    return ShowCommand(std::cout, std::cerr).run(command_line);
+  }
+  return usageError("unknown command '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty()) {
+    return usageError("no command");
+  }
+  if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    std::cout << USAGE;
+    return sprite_tool::EXIT_DONE;
+  }
+  return runCommand(arguments[0], std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+}

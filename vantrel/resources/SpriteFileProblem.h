@@ -1,0 +1,64 @@
+#ifndef VN_SPRITE_FILE_PROBLEM_H
+#define VN_SPRITE_FILE_PROBLEM_H
+
+#include <string>
+
+namespace vn {
+
+/// One thing the sprite file reader found wrong with a file, tied to the line
+/// it concerns (lines count from 1). Every kind but `COLOR_UNKNOWN` stops the
+/// reading and fails the load.
+class SpriteFileProblem {
+public:
+  enum Kind {
+    HEADER_MISSING,   ///< the file ends where the `keyword` line belongs
+    HEADER_KEYWORD,   ///< `text` is where the `keyword` line belongs
+    COUNT_BELOW_ONE,  ///< the `keyword` line gives `number`, below 1
+    COLOR_EMPTY,      ///< the colour line names no colour
+    COLOR_UNKNOWN,    ///< `text` names no colour; the sprite is drawn in the default colour
+    FRAME_LINE_WIDTH, ///< frame line `text` is `number` characters wide, not `limit`
+    FRAME_CUT_OFF,    ///< the file ends inside frame `number` of `limit`
+    FRAME_NOT_ENDED,  ///< `text` is where the "end" of frame `number` belongs
+    EOF_MISSING,      ///< the file ends, or its last line has no newline, where "eof" belongs
+    EOF_EXPECTED,     ///< `text` is where "eof" belongs, after `number` frames
+  };
+
+  static SpriteFileProblem headerMissing(int line, std::string keyword);
+  static SpriteFileProblem headerKeyword(int line, std::string keyword, std::string text);
+  static SpriteFileProblem countBelowOne(int line, std::string keyword, int number);
+  static SpriteFileProblem colorEmpty(int line);
+  static SpriteFileProblem colorUnknown(int line, std::string name);
+  static SpriteFileProblem frameLineWidth(int line, std::string text, int width);
+  static SpriteFileProblem frameCutOff(int line, int frame, int frames);
+  static SpriteFileProblem frameNotEnded(int line, int frame, std::string text);
+  static SpriteFileProblem eofMissing(int line);
+  static SpriteFileProblem eofExpected(int line, int frames, std::string text);
+
+  Kind getKind() const;
+  int getLine() const;
+  std::string getKeyword() const;
+  std::string getText() const;
+  int getNumber() const;
+  int getLimit() const;
+
+  /// False only for a problem the load survives.
+  bool isError() const;
+
+  /// One line for people, without the line number. Bytes of the file that a
+  /// terminal cannot show are written as \xHH.
+  std::string describe() const;
+
+private:
+  SpriteFileProblem(Kind kind, int line);
+
+  Kind kind;
+  int line;
+  std::string keyword;
+  std::string text;
+  int number;
+  int limit;
+};
+
+} // namespace vn
+
+#endif
