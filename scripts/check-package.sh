@@ -49,7 +49,7 @@ step "add_subdirectory"
 cmake -S tests/package -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVANTREL_SOURCE_DIR="$source" \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-for target in vantrel-game vantrel-core-tests vantrel-bench; do
+for target in vantrel-game vantrel-sprite vantrel-core-tests vantrel-bench; do
   if ninja -C "$work/subdirectory" -t targets all | grep -q "^$target:"; then
     echo "add_subdirectory built Vantrel's own $target" >&2
     exit 1
