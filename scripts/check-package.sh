@@ -29,6 +29,7 @@ cmake --build "$work/engine"
 cmake --install "$work/engine" >/dev/null
 # Without its build tree the installed engine has only the prefix to find its data in.
 rm -rf "$work/engine"
+"$prefix/bin/vantrel-sprite" check sprites
 
 step "find_package"
 cmake -S tests/package -B "$work/find-package" -G Ninja -DCMAKE_BUILD_TYPE=Release \

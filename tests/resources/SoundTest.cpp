@@ -37,6 +37,9 @@ protected:
     return peak(device().waitForSamples(from + length), from, from + length);
   }
 
+  /// Where a sound started after `from`, once it is heard; -1 when it never is.
+  static long startOfSound(std::size_t from) { return device().waitForLoud(from, LOUD); }
+
   /// The loudest sample of a stretch that begins well after the present, once
   /// whatever was mixed before has surely been written.
   static int peakLater() { return peakOf(now() + SECOND / 2, SECOND / 4); }
@@ -78,9 +81,9 @@ TEST_F(AudioTest, AMovedSoundPlaysItsOwnSamples) {
   EXPECT_EQ(buffer->getSampleCount(), static_cast<sf::Uint64>(TONE_SECONDS * SECOND));
   const std::size_t from = now();
   quiet->play(false);
-  const int played = peakOf(from, SECOND / 2);
-  EXPECT_GT(played, LOUD);
-  EXPECT_LT(played, TONE_AMPLITUDE / 2);
+  const long start = startOfSound(from);
+  ASSERT_GE(start, 0) << "nothing was heard";
+  EXPECT_LT(peakOf(static_cast<std::size_t>(start), SECOND / 4), TONE_AMPLITUDE / 2);
 }
 
 TEST_F(AudioTest, PlayingOnceOrLooping) {
@@ -93,10 +96,9 @@ TEST_F(AudioTest, PlayingOnceOrLooping) {
     markLog();
     const std::size_t from = now();
     sound->play(loop);
-    const std::vector<std::int16_t> samples = device().waitForSamples(from + SECOND / 2);
-    const long start = findLoud(samples, from, LOUD);
+    const long start = startOfSound(from);
     ASSERT_GE(start, 0) << "nothing was heard";
-    EXPECT_GT(peak(samples, start, start + SECOND / 20), TONE_AMPLITUDE / 2);
+    EXPECT_GT(peakOf(static_cast<std::size_t>(start), SECOND / 20), TONE_AMPLITUDE / 2);
     EXPECT_EQ(sound->getSfmlSound().getLoop(), loop);
     // Well past the tone's own length, only a looping sound is still heard.
     const int tail = peakOf(start + SECOND / 2, SECOND / 4);
@@ -118,7 +120,9 @@ TEST_F(AudioTest, MusicStreamsFromItsFile) {
   EXPECT_EQ(logSinceMark(), Lines({"Music::play(): Playing music."}));
   EXPECT_EQ(stream->getStatus(), sf::SoundSource::Playing);
   EXPECT_TRUE(stream->getLoop());
-  EXPECT_GT(peakOf(from, SECOND / 2), TONE_AMPLITUDE / 2);
+  const long start = startOfSound(from);
+  ASSERT_GE(start, 0) << "nothing was heard";
+  EXPECT_GT(peakOf(static_cast<std::size_t>(start), SECOND / 4), TONE_AMPLITUDE / 2);
   music->stop();
   EXPECT_EQ(stream->getStatus(), sf::SoundSource::Stopped);
 }
@@ -146,7 +150,7 @@ TEST_P(SilencingTest, NothingIsHeardAfterwards) {
     ASSERT_EQ(resources().loadSound("tone.wav", "tone"), 0);
     resources().getSound("tone")->play(true);
   }
-  ASSERT_GT(peakOf(from, SECOND / 2), LOUD);
+  ASSERT_GE(startOfSound(from), 0) << "nothing was heard";
 
   row.silence(resources());
 

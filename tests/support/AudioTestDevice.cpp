@@ -104,6 +104,16 @@ std::vector<std::int16_t> AudioTestDevice::waitForSamples(std::size_t count) con
   return samples;
 }
 
+long AudioTestDevice::waitForLoud(std::size_t from, int threshold) const {
+  const auto deadline = std::chrono::steady_clock::now() + WAIT_LIMIT;
+  long loud = findLoud(readSamples(), from, threshold);
+  while (loud < 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(POLL_PERIOD);
+    loud = findLoud(readSamples(), from, threshold);
+  }
+  return loud;
+}
+
 void writeTone(const std::string &path, int amplitude, double seconds) {
   std::vector<std::int16_t> samples(
       static_cast<std::size_t>(seconds * AudioTestDevice::SAMPLE_RATE));

@@ -28,6 +28,11 @@ public:
   /// passes, so a broken device fails the test instead of hanging it).
   std::vector<std::int16_t> waitForSamples(std::size_t count) const;
 
+  /// Waits until a sample from `from` on is louder than `threshold`, and
+  /// returns its index; -1 when none is by the deadline. A loaded machine may
+  /// start a sound late, so tests wait for it rather than look in a fixed window.
+  long waitForLoud(std::size_t from, int threshold) const;
+
 private:
   AudioTestDevice();
 
