@@ -11,12 +11,15 @@ const int TIMER_PERIOD_REFUSED = 97;
 /// wrapped to 32 bits.
 int readHourMicroseconds();
 
+/// Sleeps the calling thread for `milliseconds`; returns at once for 0 or less.
 void sleepMilliseconds(int milliseconds);
 
 /// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,
 /// TIMER_PERIOD_REFUSED otherwise.
+///@{
 int beginTimerPeriod(int milliseconds);
 int endTimerPeriod(int milliseconds);
+///@}
 
 } // namespace vn
 

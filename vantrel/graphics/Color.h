@@ -18,6 +18,7 @@ enum Color : int {
   WHITE,
 };
 
+/// The colour of sprites and view objects that name none.
 const Color DEFAULT_COLOR = WHITE;
 
 /// Sets `color` from one of the names "black" to "white" (exact, lower case).

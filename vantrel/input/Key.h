@@ -76,6 +76,7 @@ enum Key {
   KEY_0,
 };
 
+/// What happened to a key in a keyboard event.
 enum KeyboardAction {
   KEYBOARD_ACTION_UNDEFINED = -1,
   KEYBOARD_PRESSED,  ///< the key went down

@@ -11,6 +11,7 @@ enum MouseButton {
   MOUSE_MIDDLE,
 };
 
+/// What happened to the mouse in a mouse event.
 enum MouseAction {
   MOUSE_ACTION_UNDEFINED = -1,
   MOUSE_CLICKED, ///< a button went down

@@ -11,13 +11,15 @@
 
 namespace vn {
 
-// The words of the sprite file format.
+/// The words of the sprite file format.
+///@{
 inline const std::string SPRITE_FRAMES_KEYWORD = "frames";
 inline const std::string SPRITE_WIDTH_KEYWORD = "width";
 inline const std::string SPRITE_HEIGHT_KEYWORD = "height";
 inline const std::string SPRITE_COLOR_KEYWORD = "color";
 inline const std::string SPRITE_END_OF_FRAME = "end";
 inline const std::string SPRITE_END_OF_FILE = "eof";
+///@}
 /// The colour name that stands for `DEFAULT_COLOR`.
 inline const std::string SPRITE_DEFAULT_COLOR_NAME = "default";
 
@@ -42,12 +44,15 @@ public:
   bool hasHeader() const;
 
   /// As the header says; the frames read are `getFrames`.
+  ///@{
   int getFrameCount() const;
   int getWidth() const;
   int getHeight() const;
   std::string getColorName() const;
+  ///@}
   /// The colour the name stands for; `DEFAULT_COLOR` for a name that stands for none.
   Color getColor() const;
+  /// The frames read, in file order.
   const std::vector<Frame> &getFrames() const;
   /// In the order they were found.
   const std::vector<SpriteFileProblem> &getProblems() const;

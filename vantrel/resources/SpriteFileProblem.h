@@ -10,6 +10,7 @@ namespace vn {
 /// reading and fails the load.
 class SpriteFileProblem {
 public:
+  /// What is wrong; the comment of each says which fields describe it.
   enum Kind {
     HEADER_MISSING,   ///< the file ends where the `keyword` line belongs
     HEADER_KEYWORD,   ///< `text` is where the `keyword` line belongs
@@ -23,6 +24,8 @@ public:
     EOF_EXPECTED,     ///< `text` is where "eof" belongs, after `number` frames
   };
 
+  /// A problem of each kind, with the fields its `Kind` names.
+  ///@{
   static SpriteFileProblem headerMissing(int line, std::string keyword);
   static SpriteFileProblem headerKeyword(int line, std::string keyword, std::string text);
   static SpriteFileProblem countBelowOne(int line, std::string keyword, int number);
@@ -33,19 +36,23 @@ public:
   static SpriteFileProblem frameNotEnded(int line, int frame, std::string text);
   static SpriteFileProblem eofMissing(int line);
   static SpriteFileProblem eofExpected(int line, int frames, std::string text);
+  ///@}
 
+  /// The kind, the line it concerns, and the fields its `Kind` names.
+  ///@{
   Kind getKind() const;
   int getLine() const;
   std::string getKeyword() const;
   std::string getText() const;
   int getNumber() const;
   int getLimit() const;
+  ///@}
 
   /// False only for a problem the load survives.
   bool isError() const;
 
   /// One line for people, without the line number. Bytes of the file that a
-  /// terminal cannot show are written as \xHH.
+  /// terminal cannot show are written as `\xHH`.
   std::string describe() const;
 
 private:
