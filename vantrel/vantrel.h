@@ -38,8 +38,14 @@
 #include "vantrel/resources/Sound.h"
 #include "vantrel/resources/Sprite.h"
 
+#include "vantrel/graphics/BatchedCellDrawer.h"
+#include "vantrel/graphics/CellDrawer.h"
+#include "vantrel/graphics/CharacterCell.h"
 #include "vantrel/graphics/Color.h"
+#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/graphics/DrawnArea.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/graphics/PerCellDrawer.h"
 
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"

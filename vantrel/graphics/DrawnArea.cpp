@@ -1,0 +1,80 @@
+#include "vantrel/graphics/DrawnArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vn {
+
+namespace {
+// Small enough that a box meets few others in a bucket, large enough that a
+// character's box reaches only a few buckets.
+const int BUCKET_SIZE = 32;
+
+int bucketsFor(unsigned int pixels) {
+  return (static_cast<int>(pixels) + BUCKET_SIZE - 1) / BUCKET_SIZE;
+}
+} // namespace
+
+bool DrawnArea::PixelBox::overlaps(const PixelBox &other) const {
+  return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+void DrawnArea::reset(sf::Vector2u size) {
+  if (size != target_size) {
+    target_size = size;
+    bucket_columns = bucketsFor(size.x);
+    buckets.assign(static_cast<std::size_t>(bucket_columns * bucketsFor(size.y)), {});
+    return;
+  }
+  for (std::vector<PixelBox> &bucket : buckets) {
+    bucket.clear();
+  }
+}
+
+DrawnArea::PixelBox DrawnArea::pixelsOf(const sf::FloatRect &box) const {
+  // A pixel is drawn when its centre is inside; every such pixel is within
+  // these bounds, whatever the rasteriser's rounding.
+  auto clampTo = [](float value, unsigned int limit) {
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+  };
+  return PixelBox{clampTo(std::floor(box.left), target_size.x),
+                  clampTo(std::floor(box.top), target_size.y),
+                  clampTo(std::ceil(box.left + box.width), target_size.x),
+                  clampTo(std::ceil(box.top + box.height), target_size.y)};
+}
+
+template <typename Visit> void DrawnArea::forEachBucket(const PixelBox &box, Visit visit) const {
+  for (int row = box.top / BUCKET_SIZE; row <= (box.bottom - 1) / BUCKET_SIZE; row++) {
+    for (int column = box.left / BUCKET_SIZE; column <= (box.right - 1) / BUCKET_SIZE; column++) {
+      visit(static_cast<std::size_t>(row * bucket_columns + column));
+    }
+  }
+}
+
+bool DrawnArea::isOnTarget(const sf::FloatRect &box) const {
+  return !pixelsOf(box).isEmpty();
+}
+
+void DrawnArea::add(const sf::FloatRect &box) {
+  PixelBox pixels = pixelsOf(box);
+  if (pixels.isEmpty()) {
+    return;
+  }
+  forEachBucket(pixels, [this, &pixels](std::size_t bucket) { buckets[bucket].push_back(pixels); });
+}
+
+bool DrawnArea::touches(const sf::FloatRect &box) const {
+  PixelBox pixels = pixelsOf(box);
+  if (pixels.isEmpty()) {
+    return false;
+  }
+  bool touched = false;
+  forEachBucket(pixels, [this, &pixels, &touched](std::size_t bucket) {
+    touched =
+        touched || std::any_of(buckets[bucket].begin(), buckets[bucket].end(),
+                               [&pixels](const PixelBox &drawn) { return drawn.overlaps(pixels); });
+  });
+  return touched;
+}
+
+} // namespace vn
