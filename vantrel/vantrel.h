@@ -53,6 +53,7 @@
 #include "vantrel/input/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/input/Mouse.h"
+#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/WindowInputSource.h"
 
 #include "vantrel/splash/Splash.h"
