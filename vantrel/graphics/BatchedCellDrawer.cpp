@@ -1,5 +1,6 @@
 #include "vantrel/graphics/BatchedCellDrawer.h"
 
+#include <algorithm>
 #include <string>
 
 #include <SFML/System/String.hpp>
@@ -13,7 +14,7 @@ const float GLYPH_PADDING = 1;
 
 // A texture point inside the opaque white square that sf::Font keeps at the
 // top-left corner of every glyph page.
-const sf::FloatRect WHITE_TEXELS(1, 1, 0, 0);
+const BatchedCellDrawer::Edges WHITE_TEXELS{1, 1, 1, 1};
 
 const int VERTICES_PER_QUAD = 6;
 
@@ -31,6 +32,17 @@ bool showsDefaultView(const sf::RenderTarget &target) {
 
 } // namespace
 
+sf::FloatRect BatchedCellDrawer::Edges::toRect() const {
+  return sf::FloatRect(left, top, right - left, bottom - top);
+}
+
+BatchedCellDrawer::Edges BatchedCellDrawer::Edges::cutTo(const sf::IntRect &pixels) const {
+  return Edges{std::max(left, static_cast<float>(pixels.left)),
+               std::max(top, static_cast<float>(pixels.top)),
+               std::min(right, static_cast<float>(pixels.left + pixels.width)),
+               std::min(bottom, static_cast<float>(pixels.top + pixels.height))};
+}
+
 BatchedCellDrawer::BatchedCellDrawer(sf::RenderTarget &new_target, const sf::Font &new_font)
     : target(&new_target), font(&new_font), character_size(0), target_known(false) {
   for (std::size_t byte = 0; byte < code_points.size(); byte++) {
@@ -43,30 +55,33 @@ void BatchedCellDrawer::draw(const CharacterCell &cell) {
     flush();
     character_size = cell.character_size;
   }
-  if (!rectangleChangesNothing(cell)) {
-    addRectangle(cell);
-  }
+  addRectangle(cell);
   addGlyph(cell);
-}
-
-bool BatchedCellDrawer::rectangleChangesNothing(const CharacterCell &cell) const {
-  if (!target_known) {
-    return false;
-  }
-  return !drawn_area.isOnTarget(cell.background) ||
-         (cell.background_color == cleared_color && !drawn_area.touches(cell.background));
 }
 
 void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
   const sf::FloatRect &box = cell.background;
-  // As sf::RectangleShape: corners from (0, 0), moved to the box's corner.
-  addQuad(sf::FloatRect(0, 0, box.width, box.height), sf::Vector2f(box.left, box.top),
-          cell.background_color, WHITE_TEXELS);
-  // A rectangle in the cleared colour leaves every pixel in that colour, so
-  // only others count as drawn.
-  if (target_known && cell.background_color != cleared_color) {
-    drawn_area.add(box);
+  // As sf::RectangleShape places its corners.
+  Edges edges{box.left, box.top, box.left + box.width, box.top + box.height};
+  if (target_known) {
+    if (!drawn_area.isOnTarget(box)) {
+      return;
+    }
+    if (cell.background_color != cleared_color) {
+      drawn_area.add(box);
+    } else {
+      // In the cleared colour it changes only pixels drawn on since the
+      // clear. Cut to those: a whole-pixel cut never passes through a pixel's
+      // centre, so the part drawn covers just the pixels the whole one would
+      // there.
+      const sf::IntRect touched = drawn_area.touchedBounds(box);
+      if (touched.width <= 0 || touched.height <= 0) {
+        return;
+      }
+      edges = edges.cutTo(touched);
+    }
   }
+  addQuad(edges, cell.background_color, WHITE_TEXELS);
 }
 
 void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
@@ -78,41 +93,34 @@ void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
   // texture rectangle are the glyph's grown by the padding on every side.
   const sf::Glyph &glyph = font->getGlyph(code, character_size, true);
   const float pen_y = static_cast<float>(character_size);
-  const float left = glyph.bounds.left - GLYPH_PADDING;
-  const float top = glyph.bounds.top - GLYPH_PADDING;
-  const float right = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
-  const float bottom = glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING;
-  const sf::FloatRect local(left, pen_y + top, right - left, (pen_y + bottom) - (pen_y + top));
-  const sf::FloatRect box(cell.origin.x + local.left, cell.origin.y + local.top, local.width,
-                          local.height);
+  const Edges local{glyph.bounds.left - GLYPH_PADDING, pen_y + (glyph.bounds.top - GLYPH_PADDING),
+                    glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
+                    pen_y + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)};
+  const Edges edges{cell.origin.x + local.left, cell.origin.y + local.top,
+                    cell.origin.x + local.right, cell.origin.y + local.bottom};
+  const sf::FloatRect box = edges.toRect();
   if (target_known && !drawn_area.isOnTarget(box)) {
     return;
   }
   const sf::IntRect &texels = glyph.textureRect;
-  const sf::FloatRect texture_box(static_cast<float>(texels.left) - GLYPH_PADDING,
-                                  static_cast<float>(texels.top) - GLYPH_PADDING,
-                                  static_cast<float>(texels.width) + 2 * GLYPH_PADDING,
-                                  static_cast<float>(texels.height) + 2 * GLYPH_PADDING);
-  addQuad(local, cell.origin, cell.color, texture_box);
+  const Edges texture_edges{static_cast<float>(texels.left) - GLYPH_PADDING,
+                            static_cast<float>(texels.top) - GLYPH_PADDING,
+                            static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
+                            static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
+  addQuad(edges, cell.color, texture_edges);
   if (target_known) {
     drawn_area.add(box);
   }
 }
 
-void BatchedCellDrawer::addQuad(const sf::FloatRect &local, sf::Vector2f origin, sf::Color color,
-                                const sf::FloatRect &texture_box) {
-  const float left = origin.x + local.left;
-  const float right = origin.x + (local.left + local.width);
-  const float top = origin.y + local.top;
-  const float bottom = origin.y + (local.top + local.height);
-  const float u1 = texture_box.left;
-  const float v1 = texture_box.top;
-  const float u2 = texture_box.left + texture_box.width;
-  const float v2 = texture_box.top + texture_box.height;
+void BatchedCellDrawer::addQuad(const Edges &edges, sf::Color color, const Edges &texture) {
   const sf::Vertex quad[VERTICES_PER_QUAD] = {
-      {{left, top}, color, {u1, v1}},    {{right, top}, color, {u2, v1}},
-      {{left, bottom}, color, {u1, v2}}, {{left, bottom}, color, {u1, v2}},
-      {{right, top}, color, {u2, v1}},   {{right, bottom}, color, {u2, v2}},
+      {{edges.left, edges.top}, color, {texture.left, texture.top}},
+      {{edges.right, edges.top}, color, {texture.right, texture.top}},
+      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
+      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
+      {{edges.right, edges.top}, color, {texture.right, texture.top}},
+      {{edges.right, edges.bottom}, color, {texture.right, texture.bottom}},
   };
   vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
 }

@@ -16,12 +16,24 @@ namespace vn {
 /// rectangles take their colour from the font page's white corner, so both
 /// share the page's texture and keep their order.
 ///
-/// While the target is known to have been cleared, a background rectangle
-/// that provably changes no pixel (in the cleared colour, over pixels nothing
-/// has drawn on since the clear) is left out, and so is anything wholly off
-/// the target.
+/// While the target is known to have been cleared, what provably changes no
+/// pixel is left out: anything wholly off the target, and a background
+/// rectangle in the cleared colour wherever nothing has drawn since the clear
+/// (it is cut to the part that may cover something, or dropped).
 class BatchedCellDrawer : public CellDrawer {
 public:
+  /// A quad's sides, as positions or texture coordinates.
+  struct Edges {
+    float left;
+    float top;
+    float right;
+    float bottom;
+
+    sf::FloatRect toRect() const;
+    /// The part inside whole pixels `pixels`.
+    Edges cutTo(const sf::IntRect &pixels) const;
+  };
+
   BatchedCellDrawer(sf::RenderTarget &target, const sf::Font &font);
 
   void draw(const CharacterCell &cell) override;
@@ -30,14 +42,11 @@ public:
   void targetHandedOut() override;
 
 private:
-  bool rectangleChangesNothing(const CharacterCell &cell) const;
   void addRectangle(const CharacterCell &cell);
   void addGlyph(const CharacterCell &cell);
 
-  /// Two triangles in the order sf::Text gives a glyph's, for a quad with
-  /// corners at `local` that a drawable would draw translated by `origin`.
-  void addQuad(const sf::FloatRect &local, sf::Vector2f origin, sf::Color color,
-               const sf::FloatRect &texture_box);
+  /// Two triangles in the order sf::Text gives a glyph's.
+  void addQuad(const Edges &edges, sf::Color color, const Edges &texture);
 
   sf::RenderTarget *target;
   const sf::Font *font;

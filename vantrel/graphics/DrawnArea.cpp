@@ -15,8 +15,20 @@ int bucketsFor(unsigned int pixels) {
 }
 } // namespace
 
-bool DrawnArea::PixelBox::overlaps(const PixelBox &other) const {
-  return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+DrawnArea::PixelBox DrawnArea::PixelBox::intersection(const PixelBox &other) const {
+  return PixelBox{std::max(left, other.left), std::max(top, other.top),
+                  std::min(right, other.right), std::min(bottom, other.bottom)};
+}
+
+DrawnArea::PixelBox DrawnArea::PixelBox::bounds(const PixelBox &other) const {
+  if (isEmpty()) {
+    return other;
+  }
+  if (other.isEmpty()) {
+    return *this;
+  }
+  return PixelBox{std::min(left, other.left), std::min(top, other.top),
+                  std::max(right, other.right), std::max(bottom, other.bottom)};
 }
 
 void DrawnArea::reset(sf::Vector2u size) {
@@ -63,18 +75,21 @@ void DrawnArea::add(const sf::FloatRect &box) {
   forEachBucket(pixels, [this, &pixels](std::size_t bucket) { buckets[bucket].push_back(pixels); });
 }
 
-bool DrawnArea::touches(const sf::FloatRect &box) const {
+sf::IntRect DrawnArea::touchedBounds(const sf::FloatRect &box) const {
   PixelBox pixels = pixelsOf(box);
-  if (pixels.isEmpty()) {
-    return false;
+  PixelBox touched{0, 0, 0, 0};
+  if (!pixels.isEmpty()) {
+    forEachBucket(pixels, [this, &pixels, &touched](std::size_t bucket) {
+      for (const PixelBox &drawn : buckets[bucket]) {
+        touched = touched.bounds(drawn.intersection(pixels));
+      }
+    });
   }
-  bool touched = false;
-  forEachBucket(pixels, [this, &pixels, &touched](std::size_t bucket) {
-    touched =
-        touched || std::any_of(buckets[bucket].begin(), buckets[bucket].end(),
-                               [&pixels](const PixelBox &drawn) { return drawn.overlaps(pixels); });
-  });
-  return touched;
+  if (touched.isEmpty()) {
+    return sf::IntRect();
+  }
+  return sf::IntRect(touched.left, touched.top, touched.right - touched.left,
+                     touched.bottom - touched.top);
 }
 
 } // namespace vn

@@ -21,8 +21,9 @@ public:
 
   void add(const sf::FloatRect &box);
 
-  /// Whether `box` shares a pixel with anything added since the reset.
-  bool touches(const sf::FloatRect &box) const;
+  /// The smallest box of whole pixels holding every pixel that `box` shares
+  /// with anything added since the reset; empty when it shares none.
+  sf::IntRect touchedBounds(const sf::FloatRect &box) const;
 
 private:
   /// Whole pixels from left to right - 1 and top to bottom - 1.
@@ -33,7 +34,9 @@ private:
     int bottom;
 
     bool isEmpty() const { return left >= right || top >= bottom; }
-    bool overlaps(const PixelBox &other) const;
+    PixelBox intersection(const PixelBox &other) const;
+    /// The smallest box holding both; either may be empty.
+    PixelBox bounds(const PixelBox &other) const;
   };
 
   /// The pixels `box` may touch, cut to the target.

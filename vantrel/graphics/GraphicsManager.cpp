@@ -223,6 +223,14 @@ bool GraphicsManager::setBackgroundColor(Color color) {
   return true;
 }
 
+void GraphicsManager::setDrawingPath(DrawingPath path) {
+  if (!drawer) {
+    return;
+  }
+  drawer->flush();
+  drawer = makeCellDrawer(path, *window, font);
+}
+
 int GraphicsManager::getHorizontalChars() const {
   return window_horizontal_chars;
 }

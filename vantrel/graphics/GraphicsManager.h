@@ -46,6 +46,10 @@ public:
   /// False for a value outside the eight colours.
   bool setBackgroundColor(Color color);
 
+  /// Draws along `path` from now on; what is queued is drawn first. Start-up
+  /// takes the configured path.
+  void setDrawingPath(DrawingPath path);
+
   int getHorizontalChars() const;
   int getVerticalChars() const;
   int getHorizontalPixels() const;
