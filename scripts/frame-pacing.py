@@ -34,6 +34,8 @@ def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=ROOT / "build", type=Path,
                         help="the build folder (default: build)")
+    parser.add_argument("--game", type=Path,
+                        help="another build of the game to measure (default: the build's)")
     parser.add_argument("--play-seconds", default=60, type=float)
     parser.add_argument("--drawing", choices=["batched", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
@@ -131,8 +133,8 @@ def report(name, swaps):
 
 def main():
     arguments = parse_arguments()
-    game_path = arguments.build / "game" / "vantrel-game"
-    clock_library = arguments.build / "bench" / "libvantrel-frame-clock.so"
+    game_path = (arguments.game or arguments.build / "game" / "vantrel-game").resolve()
+    clock_library = (arguments.build / "bench" / "libvantrel-frame-clock.so").resolve()
     for needed in (game_path, clock_library):
         if not needed.exists():
             sys.exit(f"{needed} is missing: build the game and the benchmarks first")

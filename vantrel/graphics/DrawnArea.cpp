@@ -10,6 +10,9 @@ namespace {
 // character's box reaches only a few buckets.
 const int BUCKET_SIZE = 32;
 
+const float PIXEL_CENTRE = 0.5f;
+const float ROUNDING_SLIVER = 1.0f / 64;
+
 int bucketsFor(unsigned int pixels) {
   return (static_cast<int>(pixels) + BUCKET_SIZE - 1) / BUCKET_SIZE;
 }
@@ -44,15 +47,20 @@ void DrawnArea::reset(sf::Vector2u size) {
 }
 
 DrawnArea::PixelBox DrawnArea::pixelsOf(const sf::FloatRect &box) const {
-  // A pixel is drawn when its centre is inside; every such pixel is within
-  // these bounds, whatever the rasteriser's rounding.
+  // A pixel is drawn when its centre is inside; the sliver covers the
+  // rasteriser's rounding of vertex positions, which is far finer.
   auto clampTo = [](float value, unsigned int limit) {
     return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
   };
-  return PixelBox{clampTo(std::floor(box.left), target_size.x),
-                  clampTo(std::floor(box.top), target_size.y),
-                  clampTo(std::ceil(box.left + box.width), target_size.x),
-                  clampTo(std::ceil(box.top + box.height), target_size.y)};
+  auto first = [&clampTo](float edge, unsigned int limit) {
+    return clampTo(std::ceil(edge - PIXEL_CENTRE - ROUNDING_SLIVER), limit);
+  };
+  auto end = [&clampTo](float edge, unsigned int limit) {
+    return clampTo(std::floor(edge - PIXEL_CENTRE + ROUNDING_SLIVER) + 1, limit);
+  };
+  return PixelBox{first(box.left, target_size.x), first(box.top, target_size.y),
+                  end(box.left + box.width, target_size.x),
+                  end(box.top + box.height, target_size.y)};
 }
 
 template <typename Visit> void DrawnArea::forEachBucket(const PixelBox &box, Visit visit) const {

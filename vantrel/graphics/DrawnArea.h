@@ -9,8 +9,9 @@
 namespace vn {
 
 /// The part of a target that has been drawn on since it was cleared, kept as
-/// the pixel boxes of what was drawn. Boxes are rounded outwards to whole
-/// pixels, so a pixel outside every box is certain to be untouched.
+/// the pixel boxes of what was drawn: the pixels whose centres a box holds,
+/// with a margin for rounding, so a pixel outside every box is certain to be
+/// untouched.
 class DrawnArea {
 public:
   /// Nothing drawn yet on a target of `size` pixels.
@@ -39,7 +40,7 @@ private:
     PixelBox bounds(const PixelBox &other) const;
   };
 
-  /// The pixels `box` may touch, cut to the target.
+  /// The pixels `box` may draw, cut to the target.
   PixelBox pixelsOf(const sf::FloatRect &box) const;
 
   /// Calls `visit(bucket)` for every bucket the (non-empty) box reaches.
