@@ -141,6 +141,12 @@ sf::Event lostFocus() {
   return event;
 }
 
+sf::Event gainedFocus() {
+  sf::Event event;
+  event.type = sf::Event::GainedFocus;
+  return event;
+}
+
 sf::Event buttonReleased(sf::Mouse::Button button, int x, int y) {
   sf::Event event;
   event.type = sf::Event::MouseButtonReleased;
@@ -473,6 +479,28 @@ TEST_F(InputManagerTest, LosingTheFocusReleasesEverythingKept) {
   events.queue = {keyPressed(sf::Keyboard::A)};
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_A),
                                                       keyboard(KEYBOARD_HELD, KEY_A)}));
+}
+
+TEST_F(InputManagerTest, WhatIsDownBeforeAWindowSawItIsAskedFor) {
+  ScriptedInputSource events;
+  events.keys_down = {sf::Keyboard::Return};
+  events.buttons_down = {sf::Mouse::Right};
+  events.pointer = sf::Vector2i(130, 70);
+  EventStateInputSource kept(events);
+
+  // Down before the window opened: no event will ever say so.
+  EXPECT_EQ(iterateFrom(kept),
+            std::vector<Received>({mouse(MOUSE_PRESSED, MOUSE_RIGHT, Position(10, 2)),
+                                   keyboard(KEYBOARD_HELD, KEY_RETURN)}));
+
+  events.queue = {lostFocus()};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
+
+  // Pressed while another window had the focus.
+  events.keys_down = {sf::Keyboard::S};
+  events.buttons_down = {};
+  events.queue = {gainedFocus()};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_HELD, KEY_S)}));
 }
 
 TEST(InputManagerValidity, AcceptsOnlyKeyboardAndMouseEvents) {

@@ -18,7 +18,18 @@ template <std::size_t N> bool getState(const std::bitset<N> &state, int code) {
 } // namespace
 
 EventStateInputSource::EventStateInputSource(InputSource &new_events)
-    : events(&new_events), iteration_read(false), pointer(new_events.getMousePosition()) {}
+    : events(&new_events), iteration_read(false), pointer(new_events.getMousePosition()) {
+  askForEverythingDown();
+}
+
+void EventStateInputSource::askForEverythingDown() {
+  for (int key = 0; key < sf::Keyboard::KeyCount; key++) {
+    setState(keys_down, key, events->isKeyPressed(static_cast<sf::Keyboard::Key>(key)));
+  }
+  for (int button = 0; button < sf::Mouse::ButtonCount; button++) {
+    setState(buttons_down, button, events->isButtonPressed(static_cast<sf::Mouse::Button>(button)));
+  }
+}
 
 bool EventStateInputSource::pollEvent(sf::Event &event) {
   if (!iteration_read) {
@@ -60,6 +71,9 @@ void EventStateInputSource::keep(const sf::Event &event) {
   case sf::Event::LostFocus:
     keys_down.reset();
     buttons_down.reset();
+    break;
+  case sf::Event::GainedFocus:
+    askForEverythingDown();
     break;
   default:
     break;

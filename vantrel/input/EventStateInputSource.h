@@ -9,11 +9,13 @@
 namespace vn {
 
 /// Keeps the keys and buttons down, and the pointer, from the events of
-/// another source, so that no state query ever goes to the display. The first
+/// another source, so that a frame's input asks the display nothing. The first
 /// pollEvent of an iteration reads every pending event at once, so the state
 /// answered during the iteration is the state after all of them, as a real
-/// query at that moment would give. Losing the focus releases everything:
-/// releases then go to another window.
+/// query at that moment would give. Losing the focus releases everything, as
+/// releases then go to another window; at the start and on gaining the focus,
+/// the other source is asked once what is down, since no window saw those
+/// keys go down.
 class EventStateInputSource : public InputSource {
 public:
   /// `events` must outlive this source; its pointer is asked for once.
@@ -26,6 +28,7 @@ public:
 
 private:
   void readPendingEvents();
+  void askForEverythingDown();
   void keep(const sf::Event &event);
 
   InputSource *events;
