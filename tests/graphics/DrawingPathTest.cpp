@@ -31,10 +31,6 @@ struct DrawingCase {
   const char *name;
   WindowShape window;
   Scene scene;
-  /// Not yet explained: with a full glyph page and a window height that is
-  /// not a power of two, the odd antialiased glyph edge pixel comes out one
-  /// level apart in one channel. Every other case matches exactly.
-  std::size_t known_differences = 0;
 };
 
 void PrintTo(const DrawingCase &drawing_case, std::ostream *out) {
@@ -144,7 +140,7 @@ const WindowShape LARGE_WINDOW = {1280, 960, 100, 30};
 const WindowShape SMALL_WINDOW = {800, 600, 80, 24};
 
 const DrawingCase DRAWING_CASES[] = {
-    {"FullScreenOfEveryByteAndColor", DEFAULT_WINDOW, fullScreen, 1},
+    {"FullScreenOfEveryByteAndColor", DEFAULT_WINDOW, fullScreen},
     {"WideGlyphsUnderLaterRectangles", DEFAULT_WINDOW, spillingGlyphs},
     {"TransparentFrameCharacters", DEFAULT_WINDOW, transparentFrames},
     {"UnsupportedColors", DEFAULT_WINDOW, unsupportedColors},
@@ -152,7 +148,7 @@ const DrawingCase DRAWING_CASES[] = {
     {"CharactersOutsideTheWindow", DEFAULT_WINDOW, outsideTheWindow},
     {"DrawingStraightOnTheWindow", DEFAULT_WINDOW, straightOnTheWindow},
     {"ThroughTheView", DEFAULT_WINDOW, throughTheView},
-    {"LargeWindowFullScreen", LARGE_WINDOW, fullScreen, 2},
+    {"LargeWindowFullScreen", LARGE_WINDOW, fullScreen},
     {"LargeWindowSpillingGlyphs", LARGE_WINDOW, spillingGlyphs},
     {"LargeWindowOutside", LARGE_WINDOW, outsideTheWindow},
     {"SmallWindowFullScreen", SMALL_WINDOW, fullScreen},
@@ -255,7 +251,7 @@ TEST_P(DrawingPathTest, BatchedDrawingMatchesPerCellDrawingPixelForPixel) {
 
   ASSERT_GT(pixelsUnlike(per_cell, per_cell.getPixel(0, 0)), 0u) << "the scene drew nothing";
   const Difference difference = compare(per_cell, batched);
-  EXPECT_LE(difference.pixels, GetParam().known_differences) << difference.first_ones;
+  EXPECT_EQ(difference.pixels, 0u) << difference.first_ones;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DrawingPathTest, ::testing::ValuesIn(DRAWING_CASES),

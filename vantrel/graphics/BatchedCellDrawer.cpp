@@ -44,16 +44,17 @@ BatchedCellDrawer::Edges BatchedCellDrawer::Edges::cutTo(const sf::IntRect &pixe
 }
 
 BatchedCellDrawer::BatchedCellDrawer(sf::RenderTarget &new_target, const sf::Font &new_font)
-    : target(&new_target), font(&new_font), character_size(0), target_known(false) {
+    : target(&new_target), font(&new_font), character_size(0), run_top(0), target_known(false) {
   for (std::size_t byte = 0; byte < code_points.size(); byte++) {
     code_points[byte] = sf::String(std::string(1, static_cast<char>(byte)))[0];
   }
 }
 
 void BatchedCellDrawer::draw(const CharacterCell &cell) {
-  if (cell.character_size != character_size) {
+  if (cell.character_size != character_size || cell.origin.y != run_top) {
     flush();
     character_size = cell.character_size;
+    run_top = cell.origin.y;
   }
   addRectangle(cell);
   addGlyph(cell);
@@ -113,7 +114,8 @@ void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
   }
 }
 
-void BatchedCellDrawer::addQuad(const Edges &edges, sf::Color color, const Edges &texture) {
+void BatchedCellDrawer::addQuad(const Edges &placed, sf::Color color, const Edges &texture) {
+  const Edges edges{placed.left, placed.top - run_top, placed.right, placed.bottom - run_top};
   const sf::Vertex quad[VERTICES_PER_QUAD] = {
       {{edges.left, edges.top}, color, {texture.left, texture.top}},
       {{edges.right, edges.top}, color, {texture.right, texture.top}},
@@ -129,8 +131,9 @@ void BatchedCellDrawer::flush() {
   if (vertices.empty()) {
     return;
   }
-  target->draw(vertices.data(), vertices.size(), sf::Triangles,
-               sf::RenderStates(&font->getTexture(character_size)));
+  sf::RenderStates states(&font->getTexture(character_size));
+  states.transform.translate(0, run_top);
+  target->draw(vertices.data(), vertices.size(), sf::Triangles, states);
   vertices.clear();
 }
 
