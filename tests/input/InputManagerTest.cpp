@@ -593,6 +593,10 @@ bool sawSpaceHeld(const std::vector<Received> &events) {
   return has(events, keyboard(KEYBOARD_HELD, KEY_SPACE));
 }
 
+/// Run without the sanitizer build's preloads, which would report xdotool's
+/// own leaks and fail it.
+const std::string XDOTOOL = "env -u LD_PRELOAD timeout 30 xdotool";
+
 bool never(const std::vector<Received> &) {
   return false;
 }
@@ -600,13 +604,13 @@ bool never(const std::vector<Received> &) {
 TEST_F(RealWindowInputTest, KeyHeldWhenTheFocusGoesElsewhereIsHeldNoLonger) {
   sf::Window other(sf::VideoMode(200, 100), title + "-other");
   GraphicsManager::getInstance().refreshDisplay();
-  const std::string hold = "(timeout 30 xdotool search --sync --name '^" + title +
-                           "$' windowfocus --sync sleep 0.2 keydown space) >/dev/null 2>&1";
+  const std::string hold = XDOTOOL + " search --sync --name '^" + title +
+                           "$' windowfocus --sync sleep 0.2 keydown space >/dev/null 2>&1";
   ASSERT_EQ(std::system(hold.c_str()), 0);
   ASSERT_TRUE(readInputUntil(10, sawSpaceHeld));
 
   // The release goes to the other window, never to this one.
-  const std::string away = "timeout 30 xdotool search --sync --name '^" + title +
+  const std::string away = XDOTOOL + " search --sync --name '^" + title +
                            "-other$' windowfocus --sync sleep 0.3 keyup space >/dev/null 2>&1";
   ASSERT_EQ(std::system(away.c_str()), 0);
   readInputUntil(0.5, never);
