@@ -11,8 +11,8 @@
 
 namespace vn {
 
-/// Queues cells as triangles in one vertex array and draws the queue in one
-/// draw call. Glyphs are placed exactly where sf::Text places them, and
+/// Queues cells as triangles in a vertex array and draws them together when
+/// flushed. Glyphs are placed exactly where sf::Text places them, and
 /// rectangles take their colour from the font page's white corner, so both
 /// share the page's texture and keep their order.
 ///
