@@ -49,11 +49,11 @@
 
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/input/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/input/Mouse.h"
-#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/WindowInputSource.h"
 
 #include "vantrel/splash/Splash.h"
