@@ -127,6 +127,21 @@ void straightOnTheWindow(GraphicsManager &graphics) {
   graphics.drawText(Position(6, 4), "  ", ALIGN_LEFT, WHITE);
 }
 
+/// A game that moves the window's own view by a fraction of a pixel: positions
+/// are no longer the window's pixels, so nothing may be left out as unseen or
+/// cut at what would be whole pixels. The view
+/// is set in the first of the two frames only, so that the compared frame
+/// does not hand the window out and must see the view for itself.
+void movedWindowView(GraphicsManager &graphics) {
+  static int frames = 0;
+  if (frames++ % 2 == 0) {
+    graphics.getWindow()->setView(sf::View(sf::FloatRect(-100.5f, -64.5f, 1024, 768)));
+  }
+  fullScreen(graphics);
+  outsideTheWindow(graphics);
+  graphics.drawText(Position(30, 8), "    ", ALIGN_LEFT, WHITE);
+}
+
 /// Everything through a view that does not start at the world's corner.
 void throughTheView(GraphicsManager &graphics) {
   WorldManager &world = WorldManager::getInstance();
@@ -148,6 +163,7 @@ const DrawingCase DRAWING_CASES[] = {
     {"CharactersOutsideTheWindow", DEFAULT_WINDOW, outsideTheWindow},
     {"DrawingStraightOnTheWindow", DEFAULT_WINDOW, straightOnTheWindow},
     {"ThroughTheView", DEFAULT_WINDOW, throughTheView},
+    {"MovedWindowView", DEFAULT_WINDOW, movedWindowView},
     {"LargeWindowFullScreen", LARGE_WINDOW, fullScreen},
     {"LargeWindowSpillingGlyphs", LARGE_WINDOW, spillingGlyphs},
     {"LargeWindowOutside", LARGE_WINDOW, outsideTheWindow},
