@@ -43,11 +43,18 @@ namespace vn {}
 #include "vantrel/resources/SpriteFile.h"
 #include "vantrel/resources/SpriteFileProblem.h"
 
+#include "vantrel/graphics/BatchedCellDrawer.h"
+#include "vantrel/graphics/CellDrawer.h"
+#include "vantrel/graphics/CharacterCell.h"
 #include "vantrel/graphics/Color.h"
+#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/graphics/DrawnArea.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/graphics/PerCellDrawer.h"
 
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/input/InputSource.h"
 #include "vantrel/input/Key.h"

@@ -244,5 +244,35 @@ TEST_F(ConfigTest, WriteToLogListsEverySettingAtLevelOne) {
           "  Headless: false", "  Font file: vn-font.ttf", "  Random seed: -9", rule}));
 }
 
+TEST_F(ConfigTest, DrawingPathIsChosenByName) {
+  struct Case {
+    const char *file;
+    DrawingPath expected;
+    std::vector<std::string> log_lines;
+  };
+  const Case cases[] = {
+      {"", DRAWING_BATCHED, {}},
+      {"drawing:per-cell,\n", DRAWING_PER_CELL, {}},
+      {"drawing:batched,\n", DRAWING_BATCHED, {}},
+      {"drawing:Per-Cell,\n", DRAWING_BATCHED, {"loadConfig(): Unsupported drawing 'Per-Cell'"}},
+  };
+  for (const Case &c : cases) {
+    Config::getInstance().setDrawingPath(DRAWING_BATCHED);
+    run_dir.writeFile(CONFIG_FILENAME, c.file);
+    const std::size_t lines_before = test::logLines().size();
+
+    loadConfig(readConfig());
+
+    EXPECT_EQ(Config::getInstance().getDrawingPath(), c.expected) << c.file;
+    const std::vector<std::string> lines = test::logLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(lines_before),
+                                       lines.end()),
+              c.log_lines)
+        << c.file;
+  }
+  EXPECT_EQ(drawingPathName(DRAWING_PER_CELL), "per-cell");
+  EXPECT_EQ(drawingPathName(DRAWING_BATCHED), "batched");
+}
+
 } // namespace
 } // namespace vn

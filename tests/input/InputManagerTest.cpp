@@ -20,6 +20,7 @@
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/input/InputSource.h"
 #include "vantrel/world/Object.h"
@@ -134,6 +135,25 @@ sf::Event moved(int x, int y) {
   return event;
 }
 
+sf::Event lostFocus() {
+  sf::Event event;
+  event.type = sf::Event::LostFocus;
+  return event;
+}
+
+sf::Event gainedFocus() {
+  sf::Event event;
+  event.type = sf::Event::GainedFocus;
+  return event;
+}
+
+sf::Event buttonReleased(sf::Mouse::Button button, int x, int y) {
+  sf::Event event;
+  event.type = sf::Event::MouseButtonReleased;
+  event.mouseButton = sf::Event::MouseButtonEvent{button, x, y};
+  return event;
+}
+
 sf::Event closed() {
   sf::Event event;
   event.type = sf::Event::Closed;
@@ -166,6 +186,14 @@ protected:
 
   /// One iteration's input read from `source`; what the recorder received.
   std::vector<Received> iterate(ScriptedInputSource &source) {
+    received.clear();
+    input.setInputSource(&source);
+    input.getInput();
+    return received;
+  }
+
+  /// The same, from any source.
+  std::vector<Received> iterateFrom(InputSource &source) {
     received.clear();
     input.setInputSource(&source);
     input.getInput();
@@ -368,6 +396,113 @@ TEST_F(InputManagerTest, ShutDownAndStartUpAgainNeedTheGraphicsManager) {
                             "null window!"));
 }
 
+/// One iteration of real input: the events queued, and what is down once
+/// they have all happened (what a query of the real state answers).
+struct RealIteration {
+  std::vector<sf::Event> queued;
+  std::set<sf::Keyboard::Key> keys_down;
+  std::set<sf::Mouse::Button> buttons_down;
+  sf::Vector2i pointer;
+};
+
+TEST_F(InputManagerTest, StateKeptFromEventsGivesTheEventsOfPolling) {
+  struct Case {
+    std::string name;
+    std::vector<RealIteration> iterations;
+  };
+  const sf::Vector2i at_10_2(130, 70);
+  const Case cases[] = {
+      {"space held, then released",
+       {{{keyPressed(sf::Keyboard::Space)}, {sf::Keyboard::Space}, {}, {}},
+        {{}, {sf::Keyboard::Space}, {}, {}},
+        {{keyPressed(sf::Keyboard::D)}, {sf::Keyboard::Space, sf::Keyboard::D}, {}, {}},
+        {{keyReleased(sf::Keyboard::Space)}, {sf::Keyboard::D}, {}, {}},
+        {{keyReleased(sf::Keyboard::D)}, {}, {}, {}}}},
+      {"press and release between iterations",
+       {{{keyPressed(sf::Keyboard::W), keyReleased(sf::Keyboard::W)}, {}, {}, {}},
+        {{keyPressed(sf::Keyboard::F11), keyPressed(sf::Keyboard::LAlt)},
+         {sf::Keyboard::F11, sf::Keyboard::LAlt},
+         {},
+         {}},
+        {{keyReleased(sf::Keyboard::F11), keyReleased(sf::Keyboard::LAlt)}, {}, {}, {}}}},
+      {"a click already released reads no button",
+       {{{click(sf::Mouse::Left, 130, 70), buttonReleased(sf::Mouse::Left, 130, 70)},
+         {},
+         {},
+         at_10_2}}},
+      {"buttons held and dragged",
+       {{{moved(20, 20), click(sf::Mouse::Left, 130, 70)}, {}, {sf::Mouse::Left}, at_10_2},
+        {{click(sf::Mouse::Right, 130, 70)}, {}, {sf::Mouse::Left, sf::Mouse::Right}, at_10_2},
+        {{moved(1023, 767), click(sf::Mouse::Middle, 1023, 767)},
+         {},
+         {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle},
+         {1023, 767}},
+        {{buttonReleased(sf::Mouse::Left, 1023, 767), moved(-40, 900)},
+         {},
+         {sf::Mouse::Right, sf::Mouse::Middle},
+         {-40, 900}},
+        {{buttonReleased(sf::Mouse::Right, -40, 900), buttonReleased(sf::Mouse::Middle, 0, 0)},
+         {},
+         {},
+         {0, 0}}}},
+  };
+  for (const Case &c : cases) {
+    ScriptedInputSource polled;
+    ScriptedInputSource events_only;
+    EventStateInputSource kept(events_only);
+    for (std::size_t i = 0; i < c.iterations.size(); i++) {
+      const RealIteration &iteration = c.iterations[i];
+      polled.queue.assign(iteration.queued.begin(), iteration.queued.end());
+      polled.keys_down = iteration.keys_down;
+      polled.buttons_down = iteration.buttons_down;
+      polled.pointer = iteration.pointer;
+      events_only.queue = polled.queue;
+
+      const std::vector<Received> from_polling = iterateFrom(polled);
+
+      EXPECT_EQ(iterateFrom(kept), from_polling) << c.name << ", iteration " << i + 1;
+    }
+  }
+}
+
+TEST_F(InputManagerTest, LosingTheFocusReleasesEverythingKept) {
+  ScriptedInputSource events;
+  EventStateInputSource kept(events);
+  events.queue = {keyPressed(sf::Keyboard::A), click(sf::Mouse::Left, 130, 70)};
+  iterateFrom(kept);
+
+  // The releases go to the window that took the focus.
+  events.queue = {lostFocus()};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
+
+  events.queue = {keyPressed(sf::Keyboard::A)};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_A),
+                                                      keyboard(KEYBOARD_HELD, KEY_A)}));
+}
+
+TEST_F(InputManagerTest, WhatIsDownBeforeAWindowSawItIsAskedFor) {
+  ScriptedInputSource events;
+  events.keys_down = {sf::Keyboard::Return};
+  events.buttons_down = {sf::Mouse::Right};
+  events.pointer = sf::Vector2i(130, 70);
+  EventStateInputSource kept(events);
+
+  // Down before the window opened: no event will ever say so.
+  EXPECT_EQ(iterateFrom(kept),
+            std::vector<Received>({mouse(MOUSE_PRESSED, MOUSE_RIGHT, Position(10, 2)),
+                                   keyboard(KEYBOARD_HELD, KEY_RETURN)}));
+
+  events.queue = {lostFocus()};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
+
+  // Pressed while another window had the focus.
+  events.keys_down = {sf::Keyboard::S};
+  events.buttons_down = {};
+  events.queue = {gainedFocus()};
+  EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_HELD, KEY_S)}));
+}
+
 TEST(InputManagerValidity, AcceptsOnlyKeyboardAndMouseEvents) {
   const struct {
     std::string type;
@@ -452,6 +587,37 @@ TEST_F(RealWindowInputTest, KeyPressesAndClicksReachObjects) {
       std::find(received.begin() + static_cast<std::ptrdiff_t>(released), received.end(), held),
       received.end());
   EXPECT_TRUE(has(received, mouse(MOUSE_PRESSED, MOUSE_LEFT, Position(10, 2))));
+}
+
+bool sawSpaceHeld(const std::vector<Received> &events) {
+  return has(events, keyboard(KEYBOARD_HELD, KEY_SPACE));
+}
+
+/// Run without the sanitizer build's preloads, which would report xdotool's
+/// own leaks and fail it.
+const std::string XDOTOOL = "env -u LD_PRELOAD timeout 30 xdotool";
+
+bool never(const std::vector<Received> &) {
+  return false;
+}
+
+TEST_F(RealWindowInputTest, KeyHeldWhenTheFocusGoesElsewhereIsHeldNoLonger) {
+  sf::Window other(sf::VideoMode(200, 100), title + "-other");
+  GraphicsManager::getInstance().refreshDisplay();
+  const std::string hold = XDOTOOL + " search --sync --name '^" + title +
+                           "$' windowfocus --sync sleep 0.2 keydown space >/dev/null 2>&1";
+  ASSERT_EQ(std::system(hold.c_str()), 0);
+  ASSERT_TRUE(readInputUntil(10, sawSpaceHeld));
+
+  // The release goes to the other window, never to this one.
+  const std::string away = XDOTOOL + " search --sync --name '^" + title +
+                           "-other$' windowfocus --sync sleep 0.3 keyup space >/dev/null 2>&1";
+  ASSERT_EQ(std::system(away.c_str()), 0);
+  readInputUntil(0.5, never);
+  received.clear();
+  readInputUntil(0.5, never);
+
+  EXPECT_FALSE(has(received, keyboard(KEYBOARD_HELD, KEY_SPACE)));
 }
 
 } // namespace

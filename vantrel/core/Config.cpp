@@ -90,6 +90,19 @@ void loadWindowStyle() {
   }
 }
 
+void loadDrawingPath() {
+  std::string value = lookUp("drawing");
+  if (value.empty()) {
+    return;
+  }
+  DrawingPath path;
+  if (drawingPathFromName(value, path)) {
+    Config::getInstance().setDrawingPath(path);
+  } else {
+    LogManager::getInstance().writeLog("loadConfig(): Unsupported drawing '%s'", value.c_str());
+  }
+}
+
 const char *flagText(bool flag) {
   return flag ? TRUE_TEXT : FALSE_TEXT;
 }
@@ -103,7 +116,8 @@ Config::Config()
       window_vertical_chars(DEFAULT_WINDOW_VERTICAL_CHARS), window_style(WINDOW_STYLE_DEFAULT),
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
-      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED) {}
+      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED),
+      drawing_path(DRAWING_BATCHED) {}
 
 Config &Config::getInstance() {
   static Config instance;
@@ -206,6 +220,14 @@ void Config::setRandomSeed(int value) {
   random_seed = value;
 }
 
+DrawingPath Config::getDrawingPath() const {
+  return drawing_path;
+}
+
+void Config::setDrawingPath(DrawingPath value) {
+  drawing_path = value;
+}
+
 void Config::writeToLog() const {
   const LogManager &log = LogManager::getInstance();
   log.writeLog(LOG_PROGRESS, "%s", RULE);
@@ -262,6 +284,7 @@ void loadConfig(std::string config) {
   loadFlag("headless", &Config::setHeadless);
   loadText("font_file", &Config::setFontFile);
   loadNumber("random_seed", &Config::setRandomSeed);
+  loadDrawingPath();
 }
 
 } // namespace vn

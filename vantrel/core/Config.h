@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "vantrel/graphics/DrawingPath.h"
+
 namespace vn {
 
 inline const std::string CONFIG_FILENAME = "vn-config.txt";
@@ -44,6 +46,8 @@ public:
   void setFontFile(std::string value);
   int getRandomSeed() const;
   void setRandomSeed(int value);
+  DrawingPath getDrawingPath() const;
+  void setDrawingPath(DrawingPath value);
 
   /// Writes every setting to the log at level 1.
   void writeToLog() const;
@@ -63,6 +67,7 @@ private:
   bool headless;
   std::string font_file;
   int random_seed;
+  DrawingPath drawing_path;
 };
 
 /// The configuration file's entry lines joined into one key-value text; empty

@@ -12,7 +12,6 @@ namespace vn {
 namespace {
 
 const unsigned int BITS_PER_PIXEL = 32;
-const unsigned int FIRST_CHARACTER_SIZE = 30;
 
 // The background rectangle sits this far inside the cell: half a cell less
 // these pixels across and down, and one pixel short of a full cell height.
@@ -47,12 +46,6 @@ unsigned int characterSize() {
   return 2 * static_cast<unsigned int>(truncateToInt(smaller));
 }
 
-// One text object serves every character: made on first use, then reused.
-sf::Text &sharedText(const sf::Font &font) {
-  static sf::Text text("", font, FIRST_CHARACTER_SIZE);
-  return text;
-}
-
 int logNotStarted(const Manager &manager) {
   LogManager::getInstance().writeLog("%s not started!", manager.getType().c_str());
   return -1;
@@ -62,7 +55,7 @@ int logNotStarted(const Manager &manager) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0) {
+      window_vertical_chars(0), text_color(sf::Color::White) {
   setType("GraphicsManager");
 }
 
@@ -97,6 +90,7 @@ int GraphicsManager::startUp() {
                    config.getFontFile().c_str());
     return -1;
   }
+  drawer = makeCellDrawer(config.getDrawingPath(), *window, font);
   Manager::startUp();
   log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
   return 0;
@@ -117,6 +111,7 @@ int GraphicsManager::openWindow(const Config &config) {
 }
 
 void GraphicsManager::shutDown() {
+  drawer.reset();
   if (window) {
     window->close();
     window.reset();
@@ -134,27 +129,23 @@ int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
   Position pixel_pos = spacesToPixels(worldToView(world_pos));
   float left = static_cast<float>(pixel_pos.getX());
   float top = static_cast<float>(pixel_pos.getY());
-
-  sf::RectangleShape rectangle(
-      sf::Vector2f(cellWidth(), cellHeight() - RECTANGLE_HEIGHT_SHORTFALL));
-  rectangle.setFillColor(background_color);
-  rectangle.setPosition(left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
-                        top + cellHeight() / 2 - RECTANGLE_TOP_INSET);
-  window->draw(rectangle);
-
-  sf::Text &text = sharedText(font);
-  text.setString(std::string(1, ch));
-  text.setStyle(sf::Text::Bold);
-  text.setCharacterSize(characterSize());
   if (isSupported(color)) {
-    text.setFillColor(SFML_COLORS[color]);
+    text_color = SFML_COLORS[color];
   } else {
     LogManager::getInstance().writeLog(
         LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.",
         color);
   }
-  text.setPosition(left, top);
-  window->draw(text);
+  CharacterCell cell;
+  cell.background = sf::FloatRect(left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
+                                  top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
+                                  cellHeight() - RECTANGLE_HEIGHT_SHORTFALL);
+  cell.background_color = background_color;
+  cell.origin = sf::Vector2f(left, top);
+  cell.ch = ch;
+  cell.color = text_color;
+  cell.character_size = characterSize();
+  drawer->draw(cell);
   return 0;
 }
 
@@ -213,8 +204,10 @@ int GraphicsManager::refreshDisplay() {
   if (!window) {
     return -1;
   }
+  drawer->flush();
   window->display();
   window->clear(background_color);
+  drawer->targetCleared(background_color);
   return 0;
 }
 
@@ -228,6 +221,14 @@ bool GraphicsManager::setBackgroundColor(Color color) {
   }
   background_color = SFML_COLORS[color];
   return true;
+}
+
+void GraphicsManager::setDrawingPath(DrawingPath path) {
+  if (!drawer) {
+    return;
+  }
+  drawer->flush();
+  drawer = makeCellDrawer(path, *window, font);
 }
 
 int GraphicsManager::getHorizontalChars() const {
@@ -247,6 +248,14 @@ int GraphicsManager::getVerticalPixels() const {
 }
 
 sf::RenderWindow *GraphicsManager::getWindow() const {
+  if (drawer) {
+    drawer->flush();
+    drawer->targetHandedOut();
+  }
+  return window.get();
+}
+
+sf::Window *GraphicsManager::getInputWindow() const {
   return window.get();
 }
 

@@ -7,6 +7,7 @@
 #include <SFML/Graphics.hpp>
 
 #include "vantrel/core/Manager.h"
+#include "vantrel/graphics/CellDrawer.h"
 #include "vantrel/graphics/Color.h"
 #include "vantrel/resources/Frame.h"
 #include "vantrel/world/Position.h"
@@ -24,7 +25,8 @@ enum Alignment : int {
 };
 
 /// Owns the window and the font and draws coloured characters in a grid of
-/// equal cells. Drawing operations take world positions.
+/// equal cells. Drawing operations take world positions. Characters may be
+/// queued until the frame is shown (see DrawingPath), which changes no pixel.
 class GraphicsManager : public Manager {
 public:
   static GraphicsManager &getInstance();
@@ -38,19 +40,27 @@ public:
   int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
                       char transparent) const;
 
-  /// Shows what was drawn, then clears for the next frame.
+  /// Draws what is queued and shows it, then clears for the next frame.
   int refreshDisplay();
 
   /// False for a value outside the eight colours.
   bool setBackgroundColor(Color color);
+
+  /// Draws along `path` from now on; what is queued is drawn first. Start-up
+  /// takes the configured path.
+  void setDrawingPath(DrawingPath path);
 
   int getHorizontalChars() const;
   int getVerticalChars() const;
   int getHorizontalPixels() const;
   int getVerticalPixels() const;
 
-  /// The window, or null when there is none.
+  /// The window, or null when there is none. The characters queued so far are
+  /// drawn on it first, so that what the caller draws or reads comes after them.
   sf::RenderWindow *getWindow() const;
+
+  /// The same window as a source of events and input state; nothing is drawn.
+  sf::Window *getInputWindow() const;
 
 private:
   GraphicsManager();
@@ -65,6 +75,9 @@ private:
   int window_horizontal_chars;
   int window_vertical_chars;
   sf::Color background_color;
+  std::unique_ptr<CellDrawer> drawer;
+  /// The colour of the last supported drawCh; an unsupported one keeps it.
+  mutable sf::Color text_color;
 };
 
 /// Pixels per cell across and down.

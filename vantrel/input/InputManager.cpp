@@ -8,7 +8,6 @@
 #include "vantrel/input/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/input/Mouse.h"
-#include "vantrel/input/WindowInputSource.h"
 
 namespace vn {
 
@@ -221,7 +220,7 @@ void readInput(InputSource &source) {
 
 } // namespace
 
-InputManager::InputManager() : input_source(nullptr) {
+InputManager::InputManager() : input_source(nullptr), source_window(nullptr) {
   setType("InputManager");
 }
 
@@ -242,7 +241,9 @@ int InputManager::startUp() {
                  "started first.");
     return -1;
   }
-  sf::RenderWindow *window = graphics.getWindow();
+  // Whatever was kept from an earlier window says nothing about this one.
+  source_window = nullptr;
+  sf::Window *window = graphics.getInputWindow();
   if (window != nullptr) {
     window->setKeyRepeatEnabled(false);
     log.writeLog(LOG_NOTICE, "InputManager::startUp(): Keyboard repeated disabled.");
@@ -256,7 +257,7 @@ int InputManager::startUp() {
 }
 
 void InputManager::shutDown() {
-  sf::RenderWindow *window = GraphicsManager::getInstance().getWindow();
+  sf::Window *window = GraphicsManager::getInstance().getInputWindow();
   if (window != nullptr) {
     window->setKeyRepeatEnabled(true);
     LogManager::getInstance().writeLog(LOG_NOTICE,
@@ -274,14 +275,24 @@ void InputManager::getInput() {
     readInput(*input_source);
     return;
   }
-  sf::RenderWindow *window = GraphicsManager::getInstance().getWindow();
+  sf::Window *window = GraphicsManager::getInstance().getInputWindow();
   if (window == nullptr) {
     LogManager::getInstance().writeLog(
         "InputManager::getInput(): GraphicsManager unexpectedly returned null window!");
     return;
   }
-  WindowInputSource window_source(*window);
-  readInput(window_source);
+  readInput(windowSource(*window));
+}
+
+InputSource &InputManager::windowSource(sf::Window &window) {
+  if (source_window != &window) {
+    // A new window: nothing is known to be down in it yet.
+    window_state.reset();
+    window_events = std::make_unique<WindowInputSource>(window);
+    window_state = std::make_unique<EventStateInputSource>(*window_events);
+    source_window = &window;
+  }
+  return *window_state;
 }
 
 } // namespace vn

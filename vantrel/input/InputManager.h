@@ -1,11 +1,15 @@
 #ifndef VN_INPUT_MANAGER_H
 #define VN_INPUT_MANAGER_H
 
+#include <memory>
+
+#include <SFML/Window/Window.hpp>
+
 #include "vantrel/core/Manager.h"
+#include "vantrel/input/EventStateInputSource.h"
+#include "vantrel/input/WindowInputSource.h"
 
 namespace vn {
-
-class InputSource;
 
 /// Turns the window's keyboard and mouse input into engine events, and ends
 /// the game when the window is closed.
@@ -27,7 +31,13 @@ public:
 private:
   InputManager();
 
+  /// The window's events, with key and button state kept from them.
+  InputSource &windowSource(sf::Window &window);
+
   InputSource *input_source;
+  sf::Window *source_window;
+  std::unique_ptr<WindowInputSource> window_events;
+  std::unique_ptr<EventStateInputSource> window_state;
 };
 
 } // namespace vn

@@ -2,7 +2,7 @@
 
 namespace vn {
 
-WindowInputSource::WindowInputSource(sf::RenderWindow &new_window) : window(&new_window) {}
+WindowInputSource::WindowInputSource(sf::Window &new_window) : window(&new_window) {}
 
 bool WindowInputSource::pollEvent(sf::Event &event) {
   return window->pollEvent(event);

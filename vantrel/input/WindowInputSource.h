@@ -1,16 +1,18 @@
 #ifndef VN_WINDOW_INPUT_SOURCE_H
 #define VN_WINDOW_INPUT_SOURCE_H
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Window.hpp>
 
 #include "vantrel/input/InputSource.h"
 
 namespace vn {
 
-/// The graphics manager's window, and SFML's real keyboard and mouse state.
+/// The graphics manager's window, and SFML's real keyboard and mouse state:
+/// every state query is a round trip to the display. The reference that the
+/// event-kept state is measured against.
 class WindowInputSource : public InputSource {
 public:
-  explicit WindowInputSource(sf::RenderWindow &window);
+  explicit WindowInputSource(sf::Window &window);
 
   bool pollEvent(sf::Event &event) override;
   bool isKeyPressed(sf::Keyboard::Key key) const override;
@@ -18,7 +20,7 @@ public:
   sf::Vector2i getMousePosition() const override;
 
 private:
-  sf::RenderWindow *window;
+  sf::Window *window;
 };
 
 } // namespace vn

@@ -1,0 +1,151 @@
+#include "vantrel/graphics/BatchedCellDrawer.h"
+
+#include <algorithm>
+#include <string>
+
+#include <SFML/System/String.hpp>
+
+namespace vn {
+
+namespace {
+
+// sf::Text grows every glyph's quad and texture rectangle by this much.
+const float GLYPH_PADDING = 1;
+
+// A texture point inside the opaque white square that sf::Font keeps at the
+// top-left corner of every glyph page.
+const BatchedCellDrawer::Edges WHITE_TEXELS{1, 1, 1, 1};
+
+const int VERTICES_PER_QUAD = 6;
+
+// Characters that sf::Text only moves its pen for, or skips.
+bool drawsNoGlyph(sf::Uint32 code) {
+  return code == U' ' || code == U'\n' || code == U'\t' || code == U'\r';
+}
+
+bool showsDefaultView(const sf::RenderTarget &target) {
+  const sf::View &view = target.getView();
+  const sf::Vector2f size(target.getSize());
+  return view.getSize() == size && view.getCenter() == size / 2.0f && view.getRotation() == 0 &&
+         view.getViewport() == sf::FloatRect(0, 0, 1, 1);
+}
+
+} // namespace
+
+sf::FloatRect BatchedCellDrawer::Edges::toRect() const {
+  return sf::FloatRect(left, top, right - left, bottom - top);
+}
+
+BatchedCellDrawer::Edges BatchedCellDrawer::Edges::cutTo(const sf::IntRect &pixels) const {
+  return Edges{std::max(left, static_cast<float>(pixels.left)),
+               std::max(top, static_cast<float>(pixels.top)),
+               std::min(right, static_cast<float>(pixels.left + pixels.width)),
+               std::min(bottom, static_cast<float>(pixels.top + pixels.height))};
+}
+
+BatchedCellDrawer::BatchedCellDrawer(sf::RenderTarget &new_target, const sf::Font &new_font)
+    : target(&new_target), font(&new_font), character_size(0), run_top(0), target_known(false) {
+  for (std::size_t byte = 0; byte < code_points.size(); byte++) {
+    code_points[byte] = sf::String(std::string(1, static_cast<char>(byte)))[0];
+  }
+}
+
+void BatchedCellDrawer::draw(const CharacterCell &cell) {
+  if (cell.character_size != character_size || cell.origin.y != run_top) {
+    flush();
+    character_size = cell.character_size;
+    run_top = cell.origin.y;
+  }
+  addRectangle(cell);
+  addGlyph(cell);
+}
+
+void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
+  const sf::FloatRect &box = cell.background;
+  // As sf::RectangleShape places its corners.
+  Edges edges{box.left, box.top, box.left + box.width, box.top + box.height};
+  if (target_known) {
+    if (!drawn_area.isOnTarget(box)) {
+      return;
+    }
+    if (cell.background_color != cleared_color) {
+      drawn_area.add(box);
+    } else {
+      // In the cleared colour it changes only pixels drawn on since the
+      // clear. Cut to those: a whole-pixel cut never passes through a pixel's
+      // centre, so the part drawn covers just the pixels the whole one would
+      // there.
+      const sf::IntRect touched = drawn_area.touchedBounds(box);
+      if (touched.width <= 0 || touched.height <= 0) {
+        return;
+      }
+      edges = edges.cutTo(touched);
+    }
+  }
+  addQuad(edges, cell.background_color, WHITE_TEXELS);
+}
+
+void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
+  const sf::Uint32 code = code_points[static_cast<unsigned char>(cell.ch)];
+  if (drawsNoGlyph(code)) {
+    return;
+  }
+  // As sf::Text: the pen starts one character size down, and the quad and its
+  // texture rectangle are the glyph's grown by the padding on every side.
+  const sf::Glyph &glyph = font->getGlyph(code, character_size, true);
+  const float pen_y = static_cast<float>(character_size);
+  const Edges local{glyph.bounds.left - GLYPH_PADDING, pen_y + (glyph.bounds.top - GLYPH_PADDING),
+                    glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
+                    pen_y + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)};
+  const Edges edges{cell.origin.x + local.left, cell.origin.y + local.top,
+                    cell.origin.x + local.right, cell.origin.y + local.bottom};
+  const sf::FloatRect box = edges.toRect();
+  if (target_known && !drawn_area.isOnTarget(box)) {
+    return;
+  }
+  const sf::IntRect &texels = glyph.textureRect;
+  const Edges texture_edges{static_cast<float>(texels.left) - GLYPH_PADDING,
+                            static_cast<float>(texels.top) - GLYPH_PADDING,
+                            static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
+                            static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
+  addQuad(edges, cell.color, texture_edges);
+  if (target_known) {
+    drawn_area.add(box);
+  }
+}
+
+void BatchedCellDrawer::addQuad(const Edges &placed, sf::Color color, const Edges &texture) {
+  const Edges edges{placed.left, placed.top - run_top, placed.right, placed.bottom - run_top};
+  const sf::Vertex quad[VERTICES_PER_QUAD] = {
+      {{edges.left, edges.top}, color, {texture.left, texture.top}},
+      {{edges.right, edges.top}, color, {texture.right, texture.top}},
+      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
+      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
+      {{edges.right, edges.top}, color, {texture.right, texture.top}},
+      {{edges.right, edges.bottom}, color, {texture.right, texture.bottom}},
+  };
+  vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
+}
+
+void BatchedCellDrawer::flush() {
+  if (vertices.empty()) {
+    return;
+  }
+  sf::RenderStates states(&font->getTexture(character_size));
+  states.transform.translate(0, run_top);
+  target->draw(vertices.data(), vertices.size(), sf::Triangles, states);
+  vertices.clear();
+}
+
+void BatchedCellDrawer::targetCleared(sf::Color color) {
+  cleared_color = color;
+  drawn_area.reset(target->getSize());
+  // Pixel boxes are only right when positions are the target's own pixels.
+  target_known = showsDefaultView(*target);
+}
+
+void BatchedCellDrawer::targetHandedOut() {
+  target_known = false;
+}
+
+} // namespace vn

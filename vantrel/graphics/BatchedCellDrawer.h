@@ -1,0 +1,76 @@
+#ifndef VN_BATCHED_CELL_DRAWER_H
+#define VN_BATCHED_CELL_DRAWER_H
+
+#include <array>
+#include <vector>
+
+#include <SFML/Graphics/Vertex.hpp>
+
+#include "vantrel/graphics/CellDrawer.h"
+#include "vantrel/graphics/DrawnArea.h"
+
+namespace vn {
+
+/// Queues cells as triangles in a vertex array and draws them together when
+/// flushed. Glyphs are placed exactly where sf::Text places them, and
+/// rectangles take their colour from the font page's white corner, so both
+/// share the page's texture and keep their order.
+///
+/// A drawable's translation is folded into OpenGL's projection, and a vertex
+/// moved beforehand can project one rounding step apart, enough to shade the
+/// odd antialiased edge pixel one level differently. So the queued quads keep
+/// their text row's top as a translation, as sf::Text does, and a cell on
+/// another row starts a new draw call: one per run of cells on one row.
+///
+/// While the target is known to have been cleared, what provably changes no
+/// pixel is left out: anything wholly off the target, and a background
+/// rectangle in the cleared colour wherever nothing has drawn since the clear
+/// (it is cut to the part that may cover something, or dropped).
+class BatchedCellDrawer : public CellDrawer {
+public:
+  /// A quad's sides, as positions or texture coordinates.
+  struct Edges {
+    float left;
+    float top;
+    float right;
+    float bottom;
+
+    sf::FloatRect toRect() const;
+    /// The part inside whole pixels `pixels`.
+    Edges cutTo(const sf::IntRect &pixels) const;
+  };
+
+  BatchedCellDrawer(sf::RenderTarget &target, const sf::Font &font);
+
+  void draw(const CharacterCell &cell) override;
+  void flush() override;
+  void targetCleared(sf::Color color) override;
+  void targetHandedOut() override;
+
+private:
+  void addRectangle(const CharacterCell &cell);
+  void addGlyph(const CharacterCell &cell);
+
+  /// Two triangles in the order sf::Text gives a glyph's, placed at `placed`
+  /// on the target.
+  void addQuad(const Edges &placed, sf::Color color, const Edges &texture);
+
+  sf::RenderTarget *target;
+  const sf::Font *font;
+  std::vector<sf::Vertex> vertices;
+  /// The size of the glyphs queued; their page is the texture drawn with.
+  unsigned int character_size;
+  /// The pixel row the queued cells' origins share, drawn as a translation.
+  float run_top;
+  /// The code point sf::Text gives each char, as its string conversion does.
+  std::array<sf::Uint32, 256> code_points;
+
+  /// Whether `cleared_color` and `drawn_area` tell what the target holds.
+  bool target_known;
+  sf::Color cleared_color;
+  DrawnArea drawn_area;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,37 @@
+#include "vantrel/graphics/PerCellDrawer.h"
+
+#include <string>
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+namespace vn {
+
+namespace {
+const unsigned int FIRST_CHARACTER_SIZE = 30;
+} // namespace
+
+PerCellDrawer::PerCellDrawer(sf::RenderTarget &new_target, const sf::Font &font)
+    : target(&new_target), text("", font, FIRST_CHARACTER_SIZE) {
+  text.setStyle(sf::Text::Bold);
+}
+
+void PerCellDrawer::draw(const CharacterCell &cell) {
+  sf::RectangleShape rectangle(sf::Vector2f(cell.background.width, cell.background.height));
+  rectangle.setFillColor(cell.background_color);
+  rectangle.setPosition(cell.background.left, cell.background.top);
+  target->draw(rectangle);
+
+  text.setString(std::string(1, cell.ch));
+  text.setCharacterSize(cell.character_size);
+  text.setFillColor(cell.color);
+  text.setPosition(cell.origin);
+  target->draw(text);
+}
+
+void PerCellDrawer::flush() {}
+
+void PerCellDrawer::targetCleared(sf::Color) {}
+
+void PerCellDrawer::targetHandedOut() {}
+
+} // namespace vn
