@@ -8,18 +8,14 @@ namespace vn {
 
 namespace {
 
-// Cells along each side of a bucket. Objects no wider or taller than this live
-// in the one bucket of their top-left cell; larger ones in a bucket of their own
-// that every search visits.
-constexpr std::int64_t BUCKET_SIDE = 16;
-
 constexpr int NO_SLOT = SlotTable::NO_SLOT;
 
 // Objects are larger than this, so their addresses differ above these bits.
 constexpr int ADDRESS_SPACING_BITS = 4;
 
 std::int64_t bucketIndex(std::int64_t cell) {
-  return (cell >= 0 ? cell : cell - (BUCKET_SIDE - 1)) / BUCKET_SIDE;
+  constexpr std::int64_t SIDE = SpatialIndex::BUCKET_SIDE;
+  return (cell >= 0 ? cell : cell - (SIDE - 1)) / SIDE;
 }
 
 std::uint64_t bucketKey(std::int64_t column, std::int64_t row) {
@@ -30,13 +26,15 @@ std::uint64_t bucketKey(std::int64_t column, std::int64_t row) {
 // No cell of a 32-bit world falls in this bucket's column.
 const std::uint64_t OVERSIZED_BUCKET = bucketKey(INT32_MIN, INT32_MIN);
 
-// Buckets whose top-left cell can hold a regular object that reaches `first`.
-std::int64_t firstBucketReaching(std::int64_t first) {
-  return bucketIndex(first - (BUCKET_SIDE - 1));
-}
-
 bool overlap(const SpatialIndex::Area &a, const SpatialIndex::Area &b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+constexpr int X_AXIS = 0;
+constexpr int Y_AXIS = 1;
+
+std::int64_t extent(const SpatialIndex::Area &area, int axis) {
+  return axis == X_AXIS ? area.right - area.left : area.bottom - area.top;
 }
 
 int listIndex(SpatialIndex::List list) {
@@ -87,6 +85,8 @@ void SpatialIndex::place(const Object *object, Box box, Position position) {
   Entry &entry = entries[static_cast<size_t>(slot)];
   const Area area = areaOf(box, position);
   far_count += static_cast<int>(isFar(area)) - static_cast<int>(isFar(entry.area));
+  tally(entry.area, -1);
+  tally(area, +1);
   if (bucketOf(area) == entry.bucket) {
     entry.area = area;
     return;
@@ -97,8 +97,8 @@ void SpatialIndex::place(const Object *object, Box box, Position position) {
 }
 
 bool SpatialIndex::isNarrow(Area area) const {
-  const std::int64_t columns = bucketIndex(area.right) - firstBucketReaching(area.left) + 1;
-  const std::int64_t rows = bucketIndex(area.bottom) - firstBucketReaching(area.top) + 1;
+  const std::int64_t columns = bucketIndex(area.right) - firstBucketReaching(area.left, X_AXIS) + 1;
+  const std::int64_t rows = bucketIndex(area.bottom) - firstBucketReaching(area.top, Y_AXIS) + 1;
   return columns * rows <= static_cast<std::int64_t>(slots.size());
 }
 
@@ -108,9 +108,10 @@ bool SpatialIndex::reachesFar() const {
 
 ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
   found.clear();
-  for (std::int64_t row = firstBucketReaching(area.top); row <= bucketIndex(area.bottom); row++) {
-    for (std::int64_t column = firstBucketReaching(area.left); column <= bucketIndex(area.right);
-         column++) {
+  const std::int64_t first_row = firstBucketReaching(area.top, Y_AXIS);
+  const std::int64_t first_column = firstBucketReaching(area.left, X_AXIS);
+  for (std::int64_t row = first_row; row <= bucketIndex(area.bottom); row++) {
+    for (std::int64_t column = first_column; column <= bucketIndex(area.right); column++) {
       collect(bucketKey(column, row), list, area, keep);
     }
   }
@@ -147,6 +148,30 @@ bool SpatialIndex::isFar(Area area) {
          area.bottom > FAR_LIMIT;
 }
 
+void SpatialIndex::tally(Area area, int change) {
+  if (bucketOf(area) == OVERSIZED_BUCKET) {
+    return;
+  }
+  for (int axis : {X_AXIS, Y_AXIS}) {
+    extent_counts[static_cast<size_t>(axis)][static_cast<size_t>(extent(area, axis))] += change;
+  }
+}
+
+std::int64_t SpatialIndex::widestExtent(int axis) const {
+  const auto &counts = extent_counts[static_cast<size_t>(axis)];
+  for (int widest = BUCKET_SIDE - 1; widest > 0; widest--) {
+    if (counts[static_cast<size_t>(widest)] > 0) {
+      return widest;
+    }
+  }
+  return 0;
+}
+
+// The first bucket whose top-left cell can hold an ordinary member that reaches `first`.
+std::int64_t SpatialIndex::firstBucketReaching(std::int64_t first, int axis) const {
+  return bucketIndex(first - widestExtent(axis));
+}
+
 std::uint64_t SpatialIndex::keyOf(const Object *object) {
   return reinterpret_cast<std::uintptr_t>(object) >> ADDRESS_SPACING_BITS;
 }
@@ -170,6 +195,7 @@ int SpatialIndex::newSlot(Object *object) {
   }
   slots.assign(keyOf(object), slot);
   far_count += static_cast<int>(isFar(entry.area));
+  tally(entry.area, +1);
   link(slot);
   return slot;
 }
@@ -178,6 +204,7 @@ void SpatialIndex::freeSlot(int slot) {
   unlink(slot);
   Entry &entry = entries[static_cast<size_t>(slot)];
   far_count -= static_cast<int>(isFar(entry.area));
+  tally(entry.area, -1);
   slots.erase(keyOf(entry.object));
   entry.object = nullptr;
   free_slots.push_back(slot);

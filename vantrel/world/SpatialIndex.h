@@ -1,6 +1,7 @@
 #ifndef VN_SPATIAL_INDEX_H
 #define VN_SPATIAL_INDEX_H
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -64,6 +65,11 @@ public:
   /// exact arithmetic.
   static constexpr std::int64_t FAR_LIMIT = 1 << 14;
 
+  /// Cells along each side of a bucket. Members no wider or taller than this
+  /// live in the bucket of their top-left cell; larger ones in a bucket of
+  /// their own that every search visits.
+  static constexpr int BUCKET_SIDE = 16;
+
 private:
   struct Entry {
     Object *object;
@@ -78,6 +84,11 @@ private:
   static std::uint64_t bucketOf(Area area);
   static std::uint64_t keyOf(const Object *object);
 
+  /// Counts a member's extents in (+1) or out (-1) of `extent_counts`.
+  void tally(Area area, int change);
+  std::int64_t widestExtent(int axis) const;
+  std::int64_t firstBucketReaching(std::int64_t first, int axis) const;
+
   int slotOf(const Object *object) const;
   int newSlot(Object *object);
   void freeSlot(int slot);
@@ -90,6 +101,10 @@ private:
   SlotTable slots;
   SlotTable bucket_heads;
   int far_count = 0;
+
+  /// How many members in ordinary buckets have each extent, along x and y:
+  /// a search reaches back only as far as the widest one.
+  std::array<std::array<int, BUCKET_SIDE>, 2> extent_counts{};
 
   /// What a search found so far, ranked; kept between searches to spare allocations.
   mutable std::vector<std::pair<Rank, Object *>> found;
