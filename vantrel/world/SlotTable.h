@@ -25,6 +25,15 @@ public:
 
   std::size_t size() const;
 
+  /// Calls `visit(key, slot)` for every key stored.
+  template <class Visit> void forEach(Visit visit) const {
+    for (const Place &place : places) {
+      if (place.slot != NO_SLOT) {
+        visit(place.key, place.slot);
+      }
+    }
+  }
+
 private:
   struct Place {
     std::uint64_t key;

@@ -13,28 +13,22 @@ constexpr int NO_SLOT = SlotTable::NO_SLOT;
 // Objects are larger than this, so their addresses differ above these bits.
 constexpr int ADDRESS_SPACING_BITS = 4;
 
-std::int64_t bucketIndex(std::int64_t cell) {
-  constexpr std::int64_t SIDE = SpatialIndex::BUCKET_SIDE;
-  return (cell >= 0 ? cell : cell - (SIDE - 1)) / SIDE;
-}
-
-std::uint64_t bucketKey(std::int64_t column, std::int64_t row) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
-         static_cast<std::uint32_t>(row);
-}
-
-// No cell of a 32-bit world falls in this bucket's column.
-const std::uint64_t OVERSIZED_BUCKET = bucketKey(INT32_MIN, INT32_MIN);
-
-bool overlap(const SpatialIndex::Area &a, const SpatialIndex::Area &b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 constexpr int X_AXIS = 0;
 constexpr int Y_AXIS = 1;
 
+// More buckets than any search could visit before walking every object instead.
+constexpr std::int64_t COUNTLESS = std::int64_t{1} << 62;
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
+  return (value >= 0 ? value : value - (divisor - 1)) / divisor;
+}
+
 std::int64_t extent(const SpatialIndex::Area &area, int axis) {
   return axis == X_AXIS ? area.right - area.left : area.bottom - area.top;
+}
+
+bool overlap(const SpatialIndex::Area &a, const SpatialIndex::Area &b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 int listIndex(SpatialIndex::List list) {
@@ -43,12 +37,21 @@ int listIndex(SpatialIndex::List list) {
 
 } // namespace
 
+bool SpatialIndex::Bucket::operator==(const Bucket &other) const {
+  return level == other.level && column == other.column && row == other.row;
+}
+
 SpatialIndex::Area SpatialIndex::areaOf(Box box, Position position) {
   const std::int64_t x = static_cast<std::int64_t>(box.getCorner().getX()) + position.getX();
   const std::int64_t y = static_cast<std::int64_t>(box.getCorner().getY()) + position.getY();
   const std::int64_t far_x = x + box.getHorizontal();
   const std::int64_t far_y = y + box.getVertical();
   return Area{std::min(x, far_x), std::min(y, far_y), std::max(x, far_x), std::max(y, far_y)};
+}
+
+bool SpatialIndex::isFar(Area area) {
+  return area.left < -FAR_LIMIT || area.top < -FAR_LIMIT || area.right > FAR_LIMIT ||
+         area.bottom > FAR_LIMIT;
 }
 
 void SpatialIndex::enter(List list, Object *object, Rank rank) {
@@ -84,7 +87,6 @@ void SpatialIndex::place(const Object *object, Box box, Position position) {
   }
   Entry &entry = entries[static_cast<size_t>(slot)];
   const Area area = areaOf(box, position);
-  far_count += static_cast<int>(isFar(area)) - static_cast<int>(isFar(entry.area));
   tally(entry.area, -1);
   tally(area, +1);
   if (bucketOf(area) == entry.bucket) {
@@ -97,9 +99,22 @@ void SpatialIndex::place(const Object *object, Box box, Position position) {
 }
 
 bool SpatialIndex::isNarrow(Area area) const {
-  const std::int64_t columns = bucketIndex(area.right) - firstBucketReaching(area.left, X_AXIS) + 1;
-  const std::int64_t rows = bucketIndex(area.bottom) - firstBucketReaching(area.top, Y_AXIS) + 1;
-  return columns * rows <= static_cast<std::int64_t>(slots.size());
+  std::int64_t buckets = 0;
+  for (int level = 0; level < LEVELS; level++) {
+    if (levels[level].members == 0) {
+      continue;
+    }
+    const std::int64_t side = SMALLEST_BUCKET_SIDE << (2 * level);
+    const std::int64_t columns =
+        floorDivide(area.right, side) - firstBucketReaching(level, X_AXIS, area.left) + 1;
+    const std::int64_t rows =
+        floorDivide(area.bottom, side) - firstBucketReaching(level, Y_AXIS, area.top) + 1;
+    buckets += columns > COUNTLESS / rows ? COUNTLESS : columns * rows;
+    if (buckets > static_cast<std::int64_t>(slots.size())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool SpatialIndex::reachesFar() const {
@@ -108,14 +123,21 @@ bool SpatialIndex::reachesFar() const {
 
 ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
   found.clear();
-  const std::int64_t first_row = firstBucketReaching(area.top, Y_AXIS);
-  const std::int64_t first_column = firstBucketReaching(area.left, X_AXIS);
-  for (std::int64_t row = first_row; row <= bucketIndex(area.bottom); row++) {
-    for (std::int64_t column = first_column; column <= bucketIndex(area.right); column++) {
-      collect(bucketKey(column, row), list, area, keep);
+  for (int level = 0; level < LEVELS; level++) {
+    if (levels[level].members == 0) {
+      continue;
+    }
+    const std::int64_t side = SMALLEST_BUCKET_SIDE << (2 * level);
+    const std::int64_t last_row = floorDivide(area.bottom, side);
+    const std::int64_t last_column = floorDivide(area.right, side);
+    const std::int64_t first_column = firstBucketReaching(level, X_AXIS, area.left);
+    for (std::int64_t row = firstBucketReaching(level, Y_AXIS, area.top); row <= last_row; row++) {
+      for (std::int64_t column = first_column; column <= last_column; column++) {
+        collect(Bucket{level, column, row}, list, area, keep);
+      }
     }
   }
-  collect(OVERSIZED_BUCKET, list, area, keep);
+  collect(Bucket{LEVELS, 0, 0}, list, area, keep);
   std::sort(found.begin(), found.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
   ObjectList result;
@@ -125,9 +147,9 @@ ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
   return result;
 }
 
-void SpatialIndex::collect(std::uint64_t bucket, List list, Area area, const Filter &keep) const {
+void SpatialIndex::collect(const Bucket &bucket, List list, Area area, const Filter &keep) const {
   const int index = listIndex(list);
-  for (int slot = bucket_heads.find(bucket); slot != NO_SLOT;) {
+  for (int slot = headOf(bucket); slot != NO_SLOT;) {
     const Entry &entry = entries[static_cast<size_t>(slot)];
     if (entry.in_list[index] && overlap(entry.area, area) && keep(entry.object)) {
       found.emplace_back(entry.rank[index], entry.object);
@@ -136,40 +158,41 @@ void SpatialIndex::collect(std::uint64_t bucket, List list, Area area, const Fil
   }
 }
 
-std::uint64_t SpatialIndex::bucketOf(Area area) {
-  if (area.right - area.left >= BUCKET_SIDE || area.bottom - area.top >= BUCKET_SIDE) {
-    return OVERSIZED_BUCKET;
+SpatialIndex::Bucket SpatialIndex::bucketOf(Area area) {
+  const std::int64_t widest = std::max(extent(area, X_AXIS), extent(area, Y_AXIS));
+  std::int64_t side = SMALLEST_BUCKET_SIDE;
+  for (int level = 0; level < LEVELS; level++, side *= LEVEL_GROWTH) {
+    if (widest < side) {
+      return Bucket{level, floorDivide(area.left, side), floorDivide(area.top, side)};
+    }
   }
-  return bucketKey(bucketIndex(area.left), bucketIndex(area.top));
-}
-
-bool SpatialIndex::isFar(Area area) {
-  return area.left < -FAR_LIMIT || area.top < -FAR_LIMIT || area.right > FAR_LIMIT ||
-         area.bottom > FAR_LIMIT;
+  return Bucket{LEVELS, 0, 0};
 }
 
 void SpatialIndex::tally(Area area, int change) {
-  if (bucketOf(area) == OVERSIZED_BUCKET) {
+  far_count += isFar(area) ? change : 0;
+  const int level = bucketOf(area).level;
+  if (level == LEVELS) {
     return;
   }
+  Level &counts = levels[level];
+  counts.members += change;
+  const std::int64_t bin_width = (SMALLEST_BUCKET_SIDE << (2 * level)) / EXTENT_BINS;
   for (int axis : {X_AXIS, Y_AXIS}) {
-    extent_counts[static_cast<size_t>(axis)][static_cast<size_t>(extent(area, axis))] += change;
+    counts.extent_bins[axis][static_cast<size_t>(extent(area, axis) / bin_width)] += change;
   }
 }
 
-std::int64_t SpatialIndex::widestExtent(int axis) const {
-  const auto &counts = extent_counts[static_cast<size_t>(axis)];
-  for (int widest = BUCKET_SIDE - 1; widest > 0; widest--) {
-    if (counts[static_cast<size_t>(widest)] > 0) {
-      return widest;
-    }
+std::int64_t SpatialIndex::firstBucketReaching(int level, int axis, std::int64_t first) const {
+  const std::int64_t side = SMALLEST_BUCKET_SIDE << (2 * level);
+  const std::int64_t bin_width = side / EXTENT_BINS;
+  const auto &bins = levels[level].extent_bins[axis];
+  int widest_bin = EXTENT_BINS - 1;
+  while (widest_bin > 0 && bins[static_cast<size_t>(widest_bin)] == 0) {
+    widest_bin--;
   }
-  return 0;
-}
-
-// The first bucket whose top-left cell can hold an ordinary member that reaches `first`.
-std::int64_t SpatialIndex::firstBucketReaching(std::int64_t first, int axis) const {
-  return bucketIndex(first - widestExtent(axis));
+  const std::int64_t reach = (widest_bin + 1) * bin_width - 1;
+  return floorDivide(first - reach, side);
 }
 
 std::uint64_t SpatialIndex::keyOf(const Object *object) {
@@ -177,12 +200,17 @@ std::uint64_t SpatialIndex::keyOf(const Object *object) {
 }
 
 int SpatialIndex::slotOf(const Object *object) const {
+  const int hint = object->index_slot;
+  if (hint >= 0 && static_cast<size_t>(hint) < entries.size() &&
+      entries[static_cast<size_t>(hint)].object == object) {
+    return hint;
+  }
   return slots.find(keyOf(object));
 }
 
 int SpatialIndex::newSlot(Object *object) {
   const Entry entry{
-      object, areaOf(object->getBox(), object->getPosition()), 0, NO_SLOT, NO_SLOT, {false, false},
+      object, areaOf(object->getBox(), object->getPosition()), {}, NO_SLOT, NO_SLOT, {false, false},
       {0, 0}};
   int slot;
   if (free_slots.empty()) {
@@ -194,7 +222,7 @@ int SpatialIndex::newSlot(Object *object) {
     entries[static_cast<size_t>(slot)] = entry;
   }
   slots.assign(keyOf(object), slot);
-  far_count += static_cast<int>(isFar(entry.area));
+  object->index_slot = slot;
   tally(entry.area, +1);
   link(slot);
   return slot;
@@ -203,22 +231,36 @@ int SpatialIndex::newSlot(Object *object) {
 void SpatialIndex::freeSlot(int slot) {
   unlink(slot);
   Entry &entry = entries[static_cast<size_t>(slot)];
-  far_count -= static_cast<int>(isFar(entry.area));
   tally(entry.area, -1);
   slots.erase(keyOf(entry.object));
   entry.object = nullptr;
   free_slots.push_back(slot);
 }
 
+int SpatialIndex::headOf(const Bucket &bucket) const {
+  if (bucket.level == LEVELS) {
+    return oversized_head;
+  }
+  return levels[bucket.level].buckets.head(bucket.column, bucket.row);
+}
+
+void SpatialIndex::setHeadOf(const Bucket &bucket, int slot) {
+  if (bucket.level == LEVELS) {
+    oversized_head = slot;
+  } else {
+    levels[bucket.level].buckets.setHead(bucket.column, bucket.row, slot);
+  }
+}
+
 void SpatialIndex::link(int slot) {
   Entry &entry = entries[static_cast<size_t>(slot)];
   entry.bucket = bucketOf(entry.area);
   entry.previous = NO_SLOT;
-  entry.next = bucket_heads.find(entry.bucket);
+  entry.next = headOf(entry.bucket);
   if (entry.next != NO_SLOT) {
     entries[static_cast<size_t>(entry.next)].previous = slot;
   }
-  bucket_heads.assign(entry.bucket, slot);
+  setHeadOf(entry.bucket, slot);
 }
 
 void SpatialIndex::unlink(int slot) {
@@ -228,10 +270,8 @@ void SpatialIndex::unlink(int slot) {
   }
   if (entry.previous != NO_SLOT) {
     entries[static_cast<size_t>(entry.previous)].next = entry.next;
-  } else if (entry.next != NO_SLOT) {
-    bucket_heads.assign(entry.bucket, entry.next);
   } else {
-    bucket_heads.erase(entry.bucket);
+    setHeadOf(entry.bucket, entry.next);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vantrel/world/Box.h"
+#include "vantrel/world/BucketGrid.h"
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/SlotTable.h"
 
@@ -65,46 +66,66 @@ public:
   /// exact arithmetic.
   static constexpr std::int64_t FAR_LIMIT = 1 << 14;
 
-  /// Cells along each side of a bucket. Members no wider or taller than this
-  /// live in the bucket of their top-left cell; larger ones in a bucket of
-  /// their own that every search visits.
-  static constexpr int BUCKET_SIDE = 16;
-
 private:
+  /// Buckets come in levels of sizes: a member lives in one bucket of the
+  /// first level whose buckets are at least as wide and tall as its box, the
+  /// one of its top-left cell. Members larger than every level live apart.
+  static constexpr int LEVELS = 8;
+  static constexpr std::int64_t SMALLEST_BUCKET_SIDE = 8;
+  static constexpr std::int64_t LEVEL_GROWTH = 4;
+
+  /// Extents are counted in this many bins per level, so that a search
+  /// reaches back only as far as the widest member of a level needs.
+  static constexpr int EXTENT_BINS = 8;
+
+  struct Bucket {
+    int level;
+    std::int64_t column;
+    std::int64_t row;
+
+    bool operator==(const Bucket &other) const;
+  };
+
   struct Entry {
     Object *object;
     Area area;
-    std::uint64_t bucket;
+    Bucket bucket;
     int previous;
     int next;
     bool in_list[2];
     Rank rank[2];
   };
 
-  static std::uint64_t bucketOf(Area area);
+  struct Level {
+    BucketGrid buckets;
+    int members = 0;
+    std::array<std::array<int, EXTENT_BINS>, 2> extent_bins{};
+  };
+
+  static Bucket bucketOf(Area area);
   static std::uint64_t keyOf(const Object *object);
 
-  /// Counts a member's extents in (+1) or out (-1) of `extent_counts`.
+  /// Counts a member in (+1) or out (-1) of its level's tallies.
   void tally(Area area, int change);
-  std::int64_t widestExtent(int axis) const;
-  std::int64_t firstBucketReaching(std::int64_t first, int axis) const;
+
+  /// The first bucket of `level` along `axis` whose members can reach `first`.
+  std::int64_t firstBucketReaching(int level, int axis, std::int64_t first) const;
 
   int slotOf(const Object *object) const;
   int newSlot(Object *object);
   void freeSlot(int slot);
+  int headOf(const Bucket &bucket) const;
+  void setHeadOf(const Bucket &bucket, int slot);
   void link(int slot);
   void unlink(int slot);
-  void collect(std::uint64_t bucket, List list, Area area, const Filter &keep) const;
+  void collect(const Bucket &bucket, List list, Area area, const Filter &keep) const;
 
   std::vector<Entry> entries;
   std::vector<int> free_slots;
   SlotTable slots;
-  SlotTable bucket_heads;
+  std::array<Level, LEVELS> levels;
+  int oversized_head = SlotTable::NO_SLOT;
   int far_count = 0;
-
-  /// How many members in ordinary buckets have each extent, along x and y:
-  /// a search reaches back only as far as the widest one.
-  std::array<std::array<int, BUCKET_SIDE>, 2> extent_counts{};
 
   /// What a search found so far, ranked; kept between searches to spare allocations.
   mutable std::vector<std::pair<Rank, Object *>> found;
