@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <random>
 #include <string>
@@ -82,13 +82,15 @@ void populate(int count, Layout layout) {
   }
 }
 
-/// Seconds taken by one world update, searching by index or by walking.
+/// Processor seconds taken by one world update, searching by index or by
+/// walking. Processor time, not wall time: on a busy machine a short update
+/// would otherwise be charged for the time other programs ran.
 double timedUpdate(bool indexed) {
   vn::WorldManager &world = vn::WorldManager::getInstance();
   world.setIndexed(indexed);
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   world.update();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 /// One indexed world update per iteration: every object moves by its
