@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -23,6 +23,9 @@ const int DENSE_CELLS_PER_OBJECT = 4;
 
 // Speeds in cells per step, both ways along each axis.
 const float TOP_SPEED = 1.0f;
+
+// Steps a world runs before it is measured.
+const int WARM_UP_STEPS = 4;
 
 // The mixed layout deals its kinds of object out in turn.
 const int MIXED_KINDS = 4;
@@ -82,6 +85,15 @@ void populate(int count, Layout layout) {
   }
 }
 
+/// Fills the world and lets it run a few steps first: objects slower than one
+/// cell per step start to move only in their second or later step.
+void prepare(int count, Layout layout) {
+  populate(count, layout);
+  for (int step = 0; step < WARM_UP_STEPS; step++) {
+    vn::WorldManager::getInstance().update();
+  }
+}
+
 /// Processor seconds taken by one world update, searching by index or by
 /// walking. Processor time, not wall time: on a busy machine a short update
 /// would otherwise be charged for the time other programs ran.
@@ -99,7 +111,7 @@ void worldUpdate(benchmark::State &state, Layout layout) {
   vn::WorldManager &world = vn::WorldManager::getInstance();
   world.startUp();
   world.setIndexed(true);
-  populate(static_cast<int>(state.range(0)), layout);
+  prepare(static_cast<int>(state.range(0)), layout);
   for (auto _ : state) {
     world.update();
   }
@@ -113,7 +125,7 @@ void worldUpdate(benchmark::State &state, Layout layout) {
 void worldUpdateBesideLinear(benchmark::State &state, Layout layout) {
   vn::WorldManager &world = vn::WorldManager::getInstance();
   world.startUp();
-  populate(static_cast<int>(state.range(0)), layout);
+  prepare(static_cast<int>(state.range(0)), layout);
   double indexed_seconds = 0;
   double linear_seconds = 0;
   for (auto _ : state) {

@@ -49,6 +49,26 @@ SpatialIndex::Area SpatialIndex::areaOf(Box box, Position position) {
   return Area{std::min(x, far_x), std::min(y, far_y), std::max(x, far_x), std::max(y, far_y)};
 }
 
+SpatialIndex::Area SpatialIndex::cellsOf(Box box) {
+  const Area reach = areaOf(box);
+  const std::int64_t x = box.getCorner().getX();
+  const std::int64_t y = box.getCorner().getY();
+  return Area{x, y, std::max(x, reach.right - 1), std::max(y, reach.bottom - 1)};
+}
+
+SpatialIndex::Area SpatialIndex::cellsOf(const Entry &entry) {
+  const Area &reach = entry.area;
+  const std::int64_t left = entry.reversed[X_AXIS] ? reach.right : reach.left;
+  const std::int64_t top = entry.reversed[Y_AXIS] ? reach.bottom : reach.top;
+  return Area{left, top, std::max(left, reach.right - 1), std::max(top, reach.bottom - 1)};
+}
+
+void SpatialIndex::setArea(Entry &entry, Box box, Position position) {
+  entry.area = areaOf(box, position);
+  entry.reversed[X_AXIS] = box.getHorizontal() < 0;
+  entry.reversed[Y_AXIS] = box.getVertical() < 0;
+}
+
 bool SpatialIndex::isFar(Area area) {
   return area.left < -FAR_LIMIT || area.top < -FAR_LIMIT || area.right > FAR_LIMIT ||
          area.bottom > FAR_LIMIT;
@@ -90,11 +110,11 @@ void SpatialIndex::place(const Object *object, Box box, Position position) {
   tally(entry.area, -1);
   tally(area, +1);
   if (bucketOf(area) == entry.bucket) {
-    entry.area = area;
+    setArea(entry, box, position);
     return;
   }
   unlink(slot);
-  entry.area = area;
+  setArea(entry, box, position);
   link(slot);
 }
 
@@ -121,7 +141,7 @@ bool SpatialIndex::reachesFar() const {
   return far_count > 0;
 }
 
-ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
+ObjectList SpatialIndex::find(List list, Extent extent, Area area, const Filter &keep) const {
   found.clear();
   for (int level = 0; level < LEVELS; level++) {
     if (levels[level].members == 0) {
@@ -133,11 +153,11 @@ ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
     const std::int64_t first_column = firstBucketReaching(level, X_AXIS, area.left);
     for (std::int64_t row = firstBucketReaching(level, Y_AXIS, area.top); row <= last_row; row++) {
       for (std::int64_t column = first_column; column <= last_column; column++) {
-        collect(Bucket{level, column, row}, list, area, keep);
+        collect(Bucket{level, column, row}, list, extent, area, keep);
       }
     }
   }
-  collect(Bucket{LEVELS, 0, 0}, list, area, keep);
+  collect(Bucket{LEVELS, 0, 0}, list, extent, area, keep);
   std::sort(found.begin(), found.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
   ObjectList result;
@@ -147,11 +167,13 @@ ObjectList SpatialIndex::find(List list, Area area, const Filter &keep) const {
   return result;
 }
 
-void SpatialIndex::collect(const Bucket &bucket, List list, Area area, const Filter &keep) const {
+void SpatialIndex::collect(const Bucket &bucket, List list, Extent extent, Area area,
+                           const Filter &keep) const {
   const int index = listIndex(list);
   for (int slot = headOf(bucket); slot != NO_SLOT;) {
     const Entry &entry = entries[static_cast<size_t>(slot)];
-    if (entry.in_list[index] && overlap(entry.area, area) && keep(entry.object)) {
+    const Area member = extent == Extent::CELLS ? cellsOf(entry) : entry.area;
+    if (entry.in_list[index] && overlap(member, area) && keep(entry.object)) {
       found.emplace_back(entry.rank[index], entry.object);
     }
     slot = entry.next;
@@ -209,9 +231,8 @@ int SpatialIndex::slotOf(const Object *object) const {
 }
 
 int SpatialIndex::newSlot(Object *object) {
-  const Entry entry{
-      object, areaOf(object->getBox(), object->getPosition()), {}, NO_SLOT, NO_SLOT, {false, false},
-      {0, 0}};
+  Entry entry{object, {}, {}, NO_SLOT, NO_SLOT, {false, false}, {false, false}, {0, 0}};
+  setArea(entry, object->getBox(), object->getPosition());
   int slot;
   if (free_slots.empty()) {
     slot = static_cast<int>(entries.size());

@@ -38,9 +38,17 @@ public:
 
   using Filter = std::function<bool(const Object *)>;
 
+  /// What of each member a search compares with its area: the cells that
+  /// boxes overlap by, or everything its corners and edges reach.
+  enum class Extent { CELLS, REACH };
+
   /// The cells that any geometry test of `box` placed at `position` can
   /// reach: from the corner to corner + extent, whatever the extents' signs.
   static Area areaOf(Box box, Position position = Position());
+
+  /// The cells by which `box` overlaps other boxes: from the corner for as
+  /// many cells as each extent counts, the corner alone for an extent below 1.
+  static Area cellsOf(Box box);
 
   /// True when `area` reaches beyond FAR_LIMIT cells of the origin.
   static bool isFar(Area area);
@@ -58,9 +66,9 @@ public:
   /// True while some member reaches beyond FAR_LIMIT cells of the origin.
   bool reachesFar() const;
 
-  /// The members of `list` whose box reaches into `area` and that `keep`
+  /// The members of `list` whose `extent` meets `area` and that `keep`
   /// accepts, in list order.
-  ObjectList find(List list, Area area, const Filter &keep) const;
+  ObjectList find(List list, Extent extent, Area area, const Filter &keep) const;
 
   /// Boxes within this many cells of the origin take part in every test with
   /// exact arithmetic.
@@ -93,6 +101,7 @@ private:
     int previous;
     int next;
     bool in_list[2];
+    bool reversed[2]; ///< the box's extent along x or y is negative
     Rank rank[2];
   };
 
@@ -118,7 +127,9 @@ private:
   void setHeadOf(const Bucket &bucket, int slot);
   void link(int slot);
   void unlink(int slot);
-  void collect(const Bucket &bucket, List list, Area area, const Filter &keep) const;
+  void collect(const Bucket &bucket, List list, Extent extent, Area area, const Filter &keep) const;
+  static Area cellsOf(const Entry &entry);
+  static void setArea(Entry &entry, Box box, Position position);
 
   std::vector<Entry> entries;
   std::vector<int> free_slots;

@@ -247,8 +247,8 @@ bool WorldManager::collide(Object *object, Position where) {
 
 ObjectList WorldManager::getCollisions(const Object *object, Position where) const {
   const Box placed = getWorldBox(object, where);
-  return objectsWhere(SpatialIndex::List::SOLID, SpatialIndex::areaOf(placed),
-                      [object, &placed](const Object *other) {
+  return objectsWhere(SpatialIndex::List::SOLID, SpatialIndex::Extent::CELLS,
+                      SpatialIndex::cellsOf(placed), [object, &placed](const Object *other) {
                         return other != object && other->isSolid() &&
                                boxIntersectsBox(getWorldBox(other), placed);
                       });
@@ -279,7 +279,7 @@ Object *WorldManager::objectWithId(int id) const {
 }
 
 ObjectList WorldManager::objectsInBox(Box box) const {
-  return activeObjectsWhere(SpatialIndex::areaOf(box),
+  return activeObjectsWhere(SpatialIndex::Extent::CELLS, SpatialIndex::cellsOf(box),
                             [box](Box world_box) { return boxIntersectsBox(world_box, box); });
 }
 
@@ -289,26 +289,28 @@ ObjectList WorldManager::objectsAtPosition(Position where) const {
 
 ObjectList WorldManager::objectsInCircle(Circle circle) const {
   return activeObjectsWhere(
-      around(circle.getCenter(), circleReach(circle.getRadius())),
+      SpatialIndex::Extent::REACH, around(circle.getCenter(), circleReach(circle.getRadius())),
       [circle](Box world_box) { return circleIntersectsBox(circle, world_box); });
 }
 
 ObjectList WorldManager::objectsOnLine(Line line) const {
-  return activeObjectsWhere(reachOfLine(line, scene_graph.spatialIndex()),
+  return activeObjectsWhere(SpatialIndex::Extent::REACH,
+                            reachOfLine(line, scene_graph.spatialIndex()),
                             [line](Box world_box) { return lineIntersectsBox(line, world_box); });
 }
 
-ObjectList WorldManager::activeObjectsWhere(SpatialIndex::Area area,
+ObjectList WorldManager::activeObjectsWhere(SpatialIndex::Extent extent, SpatialIndex::Area area,
                                             const std::function<bool(Box)> &touches) const {
-  return objectsWhere(SpatialIndex::List::ACTIVE, area,
+  return objectsWhere(SpatialIndex::List::ACTIVE, extent, area,
                       [&touches](const Object *object) { return touches(getWorldBox(object)); });
 }
 
-ObjectList WorldManager::objectsWhere(SpatialIndex::List list, SpatialIndex::Area area,
+ObjectList WorldManager::objectsWhere(SpatialIndex::List list, SpatialIndex::Extent extent,
+                                      SpatialIndex::Area area,
                                       const SpatialIndex::Filter &keep) const {
   const SpatialIndex &index = scene_graph.spatialIndex();
   if (indexed && index.isNarrow(area)) {
-    return index.find(list, area, keep);
+    return index.find(list, extent, area, keep);
   }
   return walk(list == SpatialIndex::List::SOLID ? scene_graph.solidObjects()
                                                 : scene_graph.activeObjects(),

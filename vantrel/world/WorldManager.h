@@ -74,10 +74,11 @@ private:
   /// Delivers the collision events of a move to `where`; false when the move is blocked.
   bool collide(Object *object, Position where);
 
-  /// The members of `list` in `area` that `keep` accepts, in list order.
-  ObjectList objectsWhere(SpatialIndex::List list, SpatialIndex::Area area,
-                          const SpatialIndex::Filter &keep) const;
-  ObjectList activeObjectsWhere(SpatialIndex::Area area,
+  /// The members of `list` whose `extent` meets `area` and that `keep`
+  /// accepts, in list order.
+  ObjectList objectsWhere(SpatialIndex::List list, SpatialIndex::Extent extent,
+                          SpatialIndex::Area area, const SpatialIndex::Filter &keep) const;
+  ObjectList activeObjectsWhere(SpatialIndex::Extent extent, SpatialIndex::Area area,
                                 const std::function<bool(Box)> &touches) const;
 
   SceneGraph scene_graph;
