@@ -9,7 +9,7 @@ namespace {
 
 // The window holds at most this many buckets per occupied one, plus a few, so
 // that it stays small however far a few objects stray.
-constexpr std::int64_t WINDOW_BUCKETS_PER_OCCUPIED = 8;
+constexpr std::int64_t WINDOW_BUCKETS_PER_OCCUPIED = 32;
 constexpr std::int64_t SMALLEST_WINDOW_LIMIT = 4096;
 
 // A widened window gets this share of its size again as room to grow into.
