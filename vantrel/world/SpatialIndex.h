@@ -16,10 +16,10 @@ namespace vn {
 
 class Object;
 
-/// Finds the objects near a place without looking at the others: a hashed grid
-/// of square buckets over the unbounded world. It mirrors the scene graph's
-/// active and solid lists, and each member carries the rank of its place in
-/// them, so what it finds comes back in list order.
+/// Finds the objects near a place without looking at the others: grids of
+/// square buckets, in levels of size, over the unbounded world. It mirrors the
+/// scene graph's active and solid lists, and each member carries the rank of
+/// its place in them, so what it finds comes back in list order.
 class SpatialIndex {
 public:
   /// Grows with every entry into a list, so later entries rank higher.
@@ -70,8 +70,9 @@ public:
   /// accepts, in list order.
   ObjectList find(List list, Extent extent, Area area, const Filter &keep) const;
 
-  /// Boxes within this many cells of the origin take part in every test with
-  /// exact arithmetic.
+  /// Segment tests round and may overflow their products far from the
+  /// origin; within this many cells of it they stay within a cell or two of
+  /// the truth.
   static constexpr std::int64_t FAR_LIMIT = 1 << 14;
 
 private:
