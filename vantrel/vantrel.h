@@ -32,6 +32,7 @@ namespace vn {}
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/Position.h"
 #include "vantrel/world/SceneGraph.h"
+#include "vantrel/world/SpatialIndex.h"
 #include "vantrel/world/ViewObject.h"
 #include "vantrel/world/WorldManager.h"
 

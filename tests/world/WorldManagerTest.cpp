@@ -433,6 +433,34 @@ TEST_F(WorldManagerTest, SpatialQueriesFindActiveObjectsByTheirWorldBoxes) {
   EXPECT_EQ((std::vector<Object *>{a, b, c, asleep}), members(world().getAllObjects(true)));
 }
 
+TEST_F(WorldManagerTest, ObjectsSharingAnIdAreFoundInListOrderActiveFirst) {
+  test::Probe *asleep = probeAt("asleep", Position(1, 1));
+  test::Probe *first = probeAt("first", Position(2, 2));
+  test::Probe *second = probeAt("second", Position(3, 3));
+  asleep->setActive(false);
+  const int shared_id = asleep->getId();
+  second->setId(shared_id);
+  first->setId(shared_id);
+
+  const auto expectFound = [shared_id](const Object *expected) {
+    for (const bool indexed : {true, false}) {
+      SCOPED_TRACE(indexed ? "indexed" : "walked");
+      world().setIndexed(indexed);
+      EXPECT_EQ(expected, world().objectWithId(shared_id));
+    }
+  };
+  expectFound(first);
+  first->setActive(false);
+  expectFound(second);
+  second->setActive(false); // the inactive ones now run asleep, first, second
+  expectFound(asleep);
+
+  world().setIndexed(true);
+  const int fresh_id = shared_id + 1000;
+  second->setId(fresh_id);
+  EXPECT_EQ(second, world().objectWithId(fresh_id));
+}
+
 TEST_F(WorldManagerTest, CollisionsAreWithOtherActiveSolidObjectsOnly) {
   test::Probe *self = probeAt("self", Position(5, 5));
   test::Probe *hard = probeAt("hard", Position(5, 5));

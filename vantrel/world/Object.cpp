@@ -130,6 +130,7 @@ int Object::getId() const {
 }
 
 void Object::setId(int new_id) {
+  sceneGraph().updateId(this, new_id);
   id = new_id;
   markModified(ID);
 }
@@ -148,6 +149,7 @@ Position Object::getPosition() const {
 }
 
 void Object::setPosition(Position new_position) {
+  sceneGraph().updatePosition(this, new_position);
   pos = new_position;
   markModified(POSITION);
 }
@@ -157,6 +159,7 @@ Box Object::getBox() const {
 }
 
 void Object::setBox(Box new_box) {
+  sceneGraph().updateBox(this, new_box);
   box = new_box;
   markModified(BOX);
 }

@@ -168,6 +168,11 @@ private:
   float y_velocity;
   float y_velocity_countdown;
   bool modified[ATTRIBUTE_COUNT];
+
+  // Where the world's spatial index last filed this object, so that following
+  // a move needs no look-up; the index checks it before use.
+  friend class SpatialIndex;
+  int index_slot = -1;
 };
 
 } // namespace vn

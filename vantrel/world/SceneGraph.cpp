@@ -1,5 +1,7 @@
 #include "vantrel/world/SceneGraph.h"
 
+#include <algorithm>
+
 #include "vantrel/core/LogManager.h"
 #include "vantrel/world/Geometry.h"
 
@@ -20,13 +22,13 @@ bool isSolidness(Solidness solidness) {
 int SceneGraph::insertObject(Object *object) {
   const LogManager &log = LogManager::getInstance();
   if (!object->isActive()) {
-    return inactive_objects.insert(object);
+    return enterInactive(object);
   }
-  if (objects.insert(object) != 0) {
+  if (enterActive(object) != 0) {
     log.writeLog("SceneGraph::insertObject(): unable to insert object");
     return -1;
   }
-  if (object->isSolid() && solid_objects.insert(object) != 0) {
+  if (object->isSolid() && enterSolid(object) != 0) {
     log.writeLog("SceneGraph::insertObject(): unable to insert solid object");
     return -1;
   }
@@ -49,15 +51,15 @@ int SceneGraph::insertObject(Object *object) {
 int SceneGraph::removeObject(Object *object) {
   bool all_found = true;
   if (object->isActive()) {
-    all_found = objects.remove(object) == 0;
+    all_found = leaveActive(object) == 0;
     if (object->isVisible() && removeVisible(object, object->getAltitude()) != 0) {
       all_found = false;
     }
-    if (object->isSolid() && solid_objects.remove(object) != 0) {
+    if (object->isSolid() && leaveSolid(object) != 0) {
       all_found = false;
     }
   } else {
-    all_found = inactive_objects.remove(object) == 0;
+    all_found = leaveInactive(object) == 0;
   }
   if (!all_found) {
     LogManager::getInstance().writeLog(
@@ -100,7 +102,7 @@ int SceneGraph::deactivate(Object *object) {
   const LogManager &log = LogManager::getInstance();
   const std::string type = object->getType();
   int result = 0;
-  if (objects.remove(object) != 0) {
+  if (leaveActive(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for objects!",
                  type.c_str());
     result = -1;
@@ -111,12 +113,12 @@ int SceneGraph::deactivate(Object *object) {
         type.c_str());
     result = -1;
   }
-  if (object->isSolid() && solid_objects.remove(object) != 0) {
+  if (object->isSolid() && leaveSolid(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for solid_objects!",
                  type.c_str());
     result = -1;
   }
-  if (inactive_objects.insert(object) != 0) {
+  if (enterInactive(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for inactive_objects!",
                  type.c_str());
     result = -1;
@@ -128,7 +130,7 @@ int SceneGraph::activate(Object *object) {
   const LogManager &log = LogManager::getInstance();
   const std::string type = object->getType();
   int result = 0;
-  if (objects.insert(object) != 0) {
+  if (enterActive(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for objects!",
                  type.c_str());
     result = -1;
@@ -138,12 +140,12 @@ int SceneGraph::activate(Object *object) {
                  type.c_str());
     result = -1;
   }
-  if (object->isSolid() && solid_objects.insert(object) != 0) {
+  if (object->isSolid() && enterSolid(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for solid_objects!",
                  type.c_str());
     result = -1;
   }
-  if (inactive_objects.remove(object) != 0) {
+  if (leaveInactive(object) != 0) {
     log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for inactive_objects!",
                  type.c_str());
     result = -1;
@@ -210,15 +212,121 @@ int SceneGraph::updateSolidness(Object *object, Solidness new_solidness) {
     return 0;
   }
   const LogManager &log = LogManager::getInstance();
-  if (object->isSolid() && solid_objects.remove(object) != 0) {
+  if (object->isSolid() && leaveSolid(object) != 0) {
     log.writeLog("SceneGraph::updateSolidness(): unable to remove solid object (%s)",
                  object->getType().c_str());
   }
-  if (isSolidness(new_solidness) && solid_objects.insert(object) != 0) {
+  if (isSolidness(new_solidness) && enterSolid(object) != 0) {
     log.writeLog("SceneGraph::updateSolidness(): unable to insert solid object");
     return -1;
   }
   return 0;
+}
+
+void SceneGraph::updatePosition(const Object *object, Position new_position) {
+  spatial_index.place(object, object->getBox(), new_position);
+}
+
+void SceneGraph::updateBox(const Object *object, Box new_box) {
+  spatial_index.place(object, new_box, object->getPosition());
+}
+
+void SceneGraph::updateId(Object *object, int new_id) {
+  const int old_id = object->getId();
+  const auto listed = objects_by_id.find(old_id);
+  if (listed == objects_by_id.end() || old_id == new_id) {
+    return;
+  }
+  // An object listed twice carries both entries to its new id.
+  const auto occurrences = std::count(listed->second.begin(), listed->second.end(), object);
+  for (auto i = occurrences; i > 0; i--) {
+    forgetId(object, old_id);
+    rememberId(object, new_id);
+  }
+}
+
+ObjectList SceneGraph::objectsWithId(int id) const {
+  ObjectList found;
+  const auto listed = objects_by_id.find(id);
+  if (listed != objects_by_id.end()) {
+    for (Object *object : listed->second) {
+      found.insert(object);
+    }
+  }
+  return found;
+}
+
+const SpatialIndex &SceneGraph::spatialIndex() const {
+  return spatial_index;
+}
+
+int SceneGraph::enterActive(Object *object) {
+  if (objects.insert(object) != 0) {
+    return -1;
+  }
+  spatial_index.enter(SpatialIndex::List::ACTIVE, object, next_rank++);
+  rememberId(object, object->getId());
+  return 0;
+}
+
+int SceneGraph::leaveActive(Object *object) {
+  if (objects.remove(object) != 0) {
+    return -1;
+  }
+  spatial_index.leave(SpatialIndex::List::ACTIVE, object);
+  forgetId(object, object->getId());
+  return 0;
+}
+
+int SceneGraph::enterSolid(Object *object) {
+  if (solid_objects.insert(object) != 0) {
+    return -1;
+  }
+  spatial_index.enter(SpatialIndex::List::SOLID, object, next_rank++);
+  return 0;
+}
+
+int SceneGraph::leaveSolid(Object *object) {
+  if (solid_objects.remove(object) != 0) {
+    return -1;
+  }
+  spatial_index.leave(SpatialIndex::List::SOLID, object);
+  return 0;
+}
+
+int SceneGraph::enterInactive(Object *object) {
+  if (inactive_objects.insert(object) != 0) {
+    return -1;
+  }
+  rememberId(object, object->getId());
+  return 0;
+}
+
+int SceneGraph::leaveInactive(Object *object) {
+  if (inactive_objects.remove(object) != 0) {
+    return -1;
+  }
+  forgetId(object, object->getId());
+  return 0;
+}
+
+void SceneGraph::rememberId(Object *object, int id) {
+  objects_by_id[id].push_back(object);
+}
+
+void SceneGraph::forgetId(const Object *object, int id) {
+  const auto listed = objects_by_id.find(id);
+  if (listed == objects_by_id.end()) {
+    return;
+  }
+  std::vector<Object *> &holders = listed->second;
+  const auto found = std::find(holders.begin(), holders.end(), object);
+  if (found != holders.end()) {
+    holders.erase(found);
+  }
+  if (holders.empty()) {
+    objects_by_id.erase(listed);
+  }
 }
 
 int SceneGraph::insertVisible(Object *object, int altitude) {

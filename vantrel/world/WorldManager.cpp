@@ -1,5 +1,8 @@
 #include "vantrel/world/WorldManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/input/EventKeyboard.h"
@@ -33,6 +36,52 @@ int viewStart(int centre, int extent, int limit) {
   return start < 0 ? 0 : start;
 }
 
+// Wider than any box of 32-bit cells: no search by place is narrow enough for it.
+const SpatialIndex::Area WHOLE_WORLD{-(std::int64_t{1} << 34), -(std::int64_t{1} << 34),
+                                     std::int64_t{1} << 34, std::int64_t{1} << 34};
+
+// Segment crossings are computed with rounded products, so a segment may pass
+// for touching a box this many cells from it.
+const int SEGMENT_SLACK = 2;
+
+// A corner closer to the centre than the radius lies within this many cells of
+// it along each axis; the distance is rounded to single precision.
+std::int64_t circleReach(float radius) {
+  if (!(radius > 0.0f)) {
+    return 0;
+  }
+  const double reach = std::ceil(static_cast<double>(radius) * (1.0 + std::ldexp(1.0, -20))) + 1;
+  return static_cast<std::int64_t>(std::min(reach, std::ldexp(1.0, 34)));
+}
+
+SpatialIndex::Area around(Position centre, std::int64_t reach) {
+  return SpatialIndex::Area{centre.getX() - reach, centre.getY() - reach, centre.getX() + reach,
+                            centre.getY() + reach};
+}
+
+// The cells that a segment test can find boxes in. Far from the origin its
+// integer products may overflow, so there every box must be tested.
+SpatialIndex::Area reachOfLine(Line line, const SpatialIndex &index) {
+  const Position p1 = line.getP1();
+  const Position p2 = line.getP2();
+  const SpatialIndex::Area area{std::int64_t{std::min(p1.getX(), p2.getX())} - SEGMENT_SLACK,
+                                std::int64_t{std::min(p1.getY(), p2.getY())} - SEGMENT_SLACK,
+                                std::int64_t{std::max(p1.getX(), p2.getX())} + SEGMENT_SLACK,
+                                std::int64_t{std::max(p1.getY(), p2.getY())} + SEGMENT_SLACK};
+  return index.reachesFar() || SpatialIndex::isFar(area) ? WHOLE_WORLD : area;
+}
+
+// The linear search that the indexed one must agree with.
+ObjectList walk(const ObjectList &objects, const SpatialIndex::Filter &keep) {
+  ObjectList found;
+  for (ObjectListIterator it(&objects); !it.isDone(); it.next()) {
+    if (keep(it.currentObject())) {
+      found.insert(it.currentObject());
+    }
+  }
+  return found;
+}
+
 bool blocks(const Object *mover, const Object *other) {
   const bool both_hard = mover->getSolidness() == HARD && other->getSolidness() == HARD;
   const bool soft_refused = mover->getNoSoft() && other->getSolidness() == SOFT;
@@ -41,7 +90,7 @@ bool blocks(const Object *mover, const Object *other) {
 
 } // namespace
 
-WorldManager::WorldManager() : view_following(nullptr) {
+WorldManager::WorldManager() : indexed(true), view_following(nullptr) {
   setType("WorldManager");
 }
 
@@ -67,6 +116,7 @@ bool WorldManager::isValid(std::string event_type) const {
 
 int WorldManager::startUp() {
   deletions.clear();
+  marked_for_deletion.clear();
   boundary = Box();
   view = Box();
   view_following = nullptr;
@@ -83,6 +133,7 @@ void WorldManager::shutDown() {
   }
   // Every marked object is gone now; a later update must not delete it again.
   deletions.clear();
+  marked_for_deletion.clear();
   view_following = nullptr;
 }
 
@@ -104,10 +155,11 @@ int WorldManager::removeObject(Object *object) {
 }
 
 int WorldManager::markForDelete(Object *object) {
-  if (listContains(deletions, object)) {
+  if (!marked_for_deletion.insert(object).second) {
     return 0;
   }
   if (deletions.insert(object) != 0) {
+    marked_for_deletion.erase(object);
     LogManager::getInstance().writeLog(
         "WorldManager::markForDelete(): unable to add object %p to deletions list",
         static_cast<void *>(object));
@@ -127,6 +179,7 @@ void WorldManager::update() {
     delete it.currentObject();
   }
   deletions.clear();
+  marked_for_deletion.clear();
 }
 
 void WorldManager::moveByVelocities() {
@@ -193,16 +246,12 @@ bool WorldManager::collide(Object *object, Position where) {
 }
 
 ObjectList WorldManager::getCollisions(const Object *object, Position where) const {
-  ObjectList collision_list;
   const Box placed = getWorldBox(object, where);
-  const ObjectList solid = scene_graph.solidObjects();
-  for (ObjectListIterator it(&solid); !it.isDone(); it.next()) {
-    Object *other = it.currentObject();
-    if (other != object && other->isSolid() && boxIntersectsBox(getWorldBox(other), placed)) {
-      collision_list.insert(other);
-    }
-  }
-  return collision_list;
+  return objectsWhere(SpatialIndex::List::SOLID, SpatialIndex::Extent::CELLS,
+                      SpatialIndex::cellsOf(placed), [object, &placed](const Object *other) {
+                        return other != object && other->isSolid() &&
+                               boxIntersectsBox(getWorldBox(other), placed);
+                      });
 }
 
 ObjectList WorldManager::getAllObjects(bool inactive) const {
@@ -213,6 +262,13 @@ ObjectList WorldManager::getAllObjects(bool inactive) const {
 }
 
 Object *WorldManager::objectWithId(int id) const {
+  if (indexed) {
+    const ObjectList holders = scene_graph.objectsWithId(id);
+    if (holders.getCount() <= 1) {
+      return ObjectListIterator(&holders).currentObject();
+    }
+  }
+  // Objects that share an id are told apart by their order in the lists.
   const ObjectList all_objects = getAllObjects(true);
   for (ObjectListIterator it(&all_objects); !it.isDone(); it.next()) {
     if (it.currentObject()->getId() == id) {
@@ -223,7 +279,8 @@ Object *WorldManager::objectWithId(int id) const {
 }
 
 ObjectList WorldManager::objectsInBox(Box box) const {
-  return activeObjectsWhere([box](Box world_box) { return boxIntersectsBox(world_box, box); });
+  return activeObjectsWhere(SpatialIndex::Extent::CELLS, SpatialIndex::cellsOf(box),
+                            [box](Box world_box) { return boxIntersectsBox(world_box, box); });
 }
 
 ObjectList WorldManager::objectsAtPosition(Position where) const {
@@ -232,22 +289,32 @@ ObjectList WorldManager::objectsAtPosition(Position where) const {
 
 ObjectList WorldManager::objectsInCircle(Circle circle) const {
   return activeObjectsWhere(
+      SpatialIndex::Extent::REACH, around(circle.getCenter(), circleReach(circle.getRadius())),
       [circle](Box world_box) { return circleIntersectsBox(circle, world_box); });
 }
 
 ObjectList WorldManager::objectsOnLine(Line line) const {
-  return activeObjectsWhere([line](Box world_box) { return lineIntersectsBox(line, world_box); });
+  return activeObjectsWhere(SpatialIndex::Extent::REACH,
+                            reachOfLine(line, scene_graph.spatialIndex()),
+                            [line](Box world_box) { return lineIntersectsBox(line, world_box); });
 }
 
-ObjectList WorldManager::activeObjectsWhere(const std::function<bool(Box)> &touches) const {
-  ObjectList found;
-  const ObjectList active = scene_graph.activeObjects();
-  for (ObjectListIterator it(&active); !it.isDone(); it.next()) {
-    if (touches(getWorldBox(it.currentObject()))) {
-      found.insert(it.currentObject());
-    }
+ObjectList WorldManager::activeObjectsWhere(SpatialIndex::Extent extent, SpatialIndex::Area area,
+                                            const std::function<bool(Box)> &touches) const {
+  return objectsWhere(SpatialIndex::List::ACTIVE, extent, area,
+                      [&touches](const Object *object) { return touches(getWorldBox(object)); });
+}
+
+ObjectList WorldManager::objectsWhere(SpatialIndex::List list, SpatialIndex::Extent extent,
+                                      SpatialIndex::Area area,
+                                      const SpatialIndex::Filter &keep) const {
+  const SpatialIndex &index = scene_graph.spatialIndex();
+  if (indexed && index.isNarrow(area)) {
+    return index.find(list, extent, area, keep);
   }
-  return found;
+  return walk(list == SpatialIndex::List::SOLID ? scene_graph.solidObjects()
+                                                : scene_graph.activeObjects(),
+              keep);
 }
 
 Box WorldManager::getBoundary() const {
@@ -287,6 +354,14 @@ int WorldManager::setViewFollowing(Object *object) {
 
 SceneGraph &WorldManager::getSceneGraph() {
   return scene_graph;
+}
+
+void WorldManager::setIndexed(bool new_indexed) {
+  indexed = new_indexed;
+}
+
+bool WorldManager::isIndexed() const {
+  return indexed;
 }
 
 } // namespace vn

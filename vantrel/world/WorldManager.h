@@ -2,6 +2,7 @@
 #define VN_WORLD_MANAGER_H
 
 #include <functional>
+#include <unordered_set>
 
 #include "vantrel/core/Manager.h"
 #include "vantrel/world/Box.h"
@@ -59,6 +60,12 @@ public:
 
   SceneGraph &getSceneGraph();
 
+  /// Collisions, the searches by place and objectWithId look objects up in the
+  /// scene graph's indexes when true (the default); false walks every object,
+  /// the reference that the indexes agree with.
+  void setIndexed(bool indexed);
+  bool isIndexed() const;
+
 private:
   WorldManager();
 
@@ -67,10 +74,17 @@ private:
   /// Delivers the collision events of a move to `where`; false when the move is blocked.
   bool collide(Object *object, Position where);
 
-  ObjectList activeObjectsWhere(const std::function<bool(Box)> &touches) const;
+  /// The members of `list` whose `extent` meets `area` and that `keep`
+  /// accepts, in list order.
+  ObjectList objectsWhere(SpatialIndex::List list, SpatialIndex::Extent extent,
+                          SpatialIndex::Area area, const SpatialIndex::Filter &keep) const;
+  ObjectList activeObjectsWhere(SpatialIndex::Extent extent, SpatialIndex::Area area,
+                                const std::function<bool(Box)> &touches) const;
 
   SceneGraph scene_graph;
   ObjectList deletions;
+  std::unordered_set<const Object *> marked_for_deletion;
+  bool indexed;
   Object *view_following;
   Box boundary;
   Box view;
