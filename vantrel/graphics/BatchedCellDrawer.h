@@ -30,16 +30,21 @@ class BatchedCellDrawer : public CellDrawer {
 public:
   /// A quad's sides, as positions or texture coordinates.
   struct Edges {
+    /// The left and top sides, and the right and bottom ones.
+    ///@{
     float left;
     float top;
     float right;
     float bottom;
+    ///@}
 
+    /// The same quad as a position and a size.
     sf::FloatRect toRect() const;
     /// The part inside whole pixels `pixels`.
     Edges cutTo(const sf::IntRect &pixels) const;
   };
 
+  /// Draws on `target` with `font`; both must outlive the drawer.
   BatchedCellDrawer(sf::RenderTarget &target, const sf::Font &font);
 
   void draw(const CharacterCell &cell) override;

@@ -20,6 +20,8 @@ public:
   /// Whether any pixel of the target lies in `box`.
   bool isOnTarget(const sf::FloatRect &box) const;
 
+  /// Something was drawn within `box`, in pixels; the part off the target is
+  /// not kept.
   void add(const sf::FloatRect &box);
 
   /// The smallest box of whole pixels holding every pixel that `box` shares

@@ -11,6 +11,7 @@ namespace vn {
 /// calls a cell. The reference that the batched drawer matches pixel for pixel.
 class PerCellDrawer : public CellDrawer {
 public:
+  /// Draws on `target` with `font`; both must outlive the drawer.
   PerCellDrawer(sf::RenderTarget &target, const sf::Font &font);
 
   void draw(const CharacterCell &cell) override;

@@ -15,6 +15,7 @@ namespace vn {
 /// the game when the window is closed.
 class InputManager : public Manager {
 public:
+  /// The one input manager, made on first use.
   static InputManager &getInstance();
 
   bool isValid(std::string event_type) const override;

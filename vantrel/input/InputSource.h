@@ -11,9 +11,15 @@ class InputSource {
 public:
   virtual ~InputSource();
 
+  /// Takes the next pending window event into `event`; false when none is
+  /// left.
   virtual bool pollEvent(sf::Event &event) = 0;
+
+  /// Whether `key`, or mouse `button`, is held down.
+  ///@{
   virtual bool isKeyPressed(sf::Keyboard::Key key) const = 0;
   virtual bool isButtonPressed(sf::Mouse::Button button) const = 0;
+  ///@}
 
   /// The pointer's pixel position relative to the window.
   virtual sf::Vector2i getMousePosition() const = 0;

@@ -12,6 +12,7 @@ namespace vn {
 /// event-kept state is measured against.
 class WindowInputSource : public InputSource {
 public:
+  /// Reads the events of `window`, which must outlive the source.
   explicit WindowInputSource(sf::Window &window);
 
   bool pollEvent(sf::Event &event) override;

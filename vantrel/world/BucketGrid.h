@@ -14,6 +14,7 @@ namespace vn {
 /// window grows as objects spread, and buckets beyond it go to a hash table.
 class BucketGrid {
 public:
+  /// The head of an empty bucket.
   static constexpr int NO_SLOT = SlotTable::NO_SLOT;
 
   /// The first slot of the bucket, or NO_SLOT when it is empty.

@@ -15,15 +15,33 @@ namespace vn {
 /// lists are also indexed by place, and every listed object by id.
 class SceneGraph {
 public:
+  /// Lists `object` by its activity, solidness, visibility and altitude; 0, or
+  /// -1 (logged) when a list refuses it or a visible object's altitude lies
+  /// outside 0 to MAX_ALTITUDE.
   int insertObject(Object *object);
+
+  /// Takes `object` off every list it belongs on; -1 (logged) when it was
+  /// missing from one, though it still leaves the others.
   int removeObject(Object *object);
 
+  /// Copies of the lists of active objects, of the active solid (HARD or
+  /// SOFT) ones, and of the inactive ones.
+  ///@{
   ObjectList activeObjects() const;
   ObjectList solidObjects() const;
   ObjectList inactiveObjects() const;
+  ///@}
+
+  /// The active visible objects at `altitude`; empty, and logged, for an
+  /// altitude outside 0 to MAX_ALTITUDE.
   ObjectList visibleObjects(int altitude) const;
 
-  /// Called by the object's setters before the attribute changes.
+  /// Called by the object's setters before the attribute changes, to move it
+  /// between lists and keep the indexes in step. Results are 0, or -1
+  /// (logged) when a list refuses the change or an altitude lies outside 0 to
+  /// MAX_ALTITUDE. An inactive object's visibility, altitude and solidness are
+  /// taken up when it is activated.
+  ///@{
   int updateActive(Object *object, bool active);
   int updateVisible(Object *object, bool visible);
   int updateAltitude(Object *object, int new_altitude);
@@ -31,10 +49,12 @@ public:
   void updatePosition(const Object *object, Position new_position);
   void updateBox(const Object *object, Box new_box);
   void updateId(Object *object, int new_id);
+  ///@}
 
   /// The active and inactive objects with `id`, in no particular order.
   ObjectList objectsWithId(int id) const;
 
+  /// The index by place of the active and solid lists.
   const SpatialIndex &spatialIndex() const;
 
 private:

@@ -13,6 +13,7 @@ namespace vn {
 /// neighbouring keys reads few lines.
 class SlotTable {
 public:
+  /// What a key with nothing stored under it finds.
   static constexpr int NO_SLOT = -1;
 
   /// The slot stored under `key`, or NO_SLOT.
@@ -21,8 +22,10 @@ public:
   /// Stores `slot` under `key`, replacing what was there.
   void assign(std::uint64_t key, int slot);
 
+  /// Forgets `key`; nothing happens when it is not stored.
   void erase(std::uint64_t key);
 
+  /// How many keys are stored.
   std::size_t size() const;
 
   /// Calls `visit(key, slot)` for every key stored.

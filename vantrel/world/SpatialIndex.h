@@ -30,12 +30,16 @@ public:
 
   /// A rectangle of cells, both far edges included, wide enough for any box.
   struct Area {
+    /// The first and last columns, and the first and last rows.
+    ///@{
     std::int64_t left;
     std::int64_t top;
     std::int64_t right;
     std::int64_t bottom;
+    ///@}
   };
 
+  /// Whether a search keeps a member it found in its area.
   using Filter = std::function<bool(const Object *)>;
 
   /// What of each member a search compares with its area: the cells that
@@ -55,6 +59,9 @@ public:
 
   /// The object has entered `list` at its end, where it ranks `rank`.
   void enter(List list, Object *object, Rank rank);
+
+  /// The object has left `list`; one in neither list is forgotten, and one
+  /// never entered is ignored.
   void leave(List list, const Object *object);
 
   /// The object's box or position is about to become these.

@@ -17,6 +17,7 @@ namespace vn {
 /// waiting for deletion.
 class WorldManager : public Manager {
 public:
+  /// The one world manager, made on first use.
   static WorldManager &getInstance();
 
   bool isValid(std::string event_type) const override;
@@ -24,7 +25,14 @@ public:
   int startUp() override;
   void shutDown() override;
 
+  /// Adds `object` to the world; 0, or -1 when the world manager is not
+  /// started or a list refuses it (both logged). Objects add themselves when
+  /// made.
   int insertObject(Object *object);
+
+  /// Takes `object` out of the world, and the view stops following it; -1
+  /// (logged) when it was missing from a list it belonged on. Objects remove
+  /// themselves when deleted.
   int removeObject(Object *object);
 
   /// Deletes `object` at the end of the current or next update.
@@ -39,18 +47,39 @@ public:
   /// 0 when moved; -1 when a HARD object (or a SOFT one, for no_soft movers) blocks.
   int moveObject(Object *object, Position where);
 
+  /// The solid objects other than `object` whose boxes would overlap its box
+  /// moved to `where`, in list order.
   ObjectList getCollisions(const Object *object, Position where) const;
+
+  /// The active objects, followed by the inactive ones when `inactive` is true.
   ObjectList getAllObjects(bool inactive = false) const;
+
+  /// The object with `id`, or null; of several sharing it, the first active
+  /// one, else the first inactive one.
   Object *objectWithId(int id) const;
+
+  /// The active objects whose boxes meet `box`, the cell `where`, `circle` or
+  /// `line` (see Geometry.h), in list order.
+  ///@{
   ObjectList objectsInBox(Box box) const;
   ObjectList objectsAtPosition(Position where) const;
   ObjectList objectsInCircle(Circle circle) const;
   ObjectList objectsOnLine(Line line) const;
+  ///@}
 
+  /// The world's extent in cells: an object whose box leaves it receives an
+  /// out event, and setViewPosition keeps the view within it.
+  ///@{
   Box getBoundary() const;
   void setBoundary(Box new_boundary);
+  ///@}
+
+  /// The part of the world shown, in cells: objects outside it are not drawn,
+  /// except view objects, which always are.
+  ///@{
   Box getView() const;
   void setView(Box new_view);
+  ///@}
 
   /// Centres the view on `where`, kept within the boundary.
   void setViewPosition(Position where);
@@ -58,13 +87,16 @@ public:
   /// Null stops following; -1 for an object that is not active.
   int setViewFollowing(Object *object);
 
+  /// The lists of objects, which the objects' setters keep in step.
   SceneGraph &getSceneGraph();
 
   /// Collisions, the searches by place and objectWithId look objects up in the
   /// scene graph's indexes when true (the default); false walks every object,
   /// the reference that the indexes agree with.
+  ///@{
   void setIndexed(bool indexed);
   bool isIndexed() const;
+  ///@}
 
 private:
   WorldManager();
