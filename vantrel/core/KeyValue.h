@@ -9,6 +9,16 @@ namespace vn {
 /// then returns the value of the first kept item whose key equals `key`, or "".
 std::string match(std::string text, std::string key);
 
+/// The number at the start of `text` as atoi reads it (leading blanks, a sign,
+/// the digits up to the first other character; 0 without digits), held within
+/// int's range instead of wrapping.
+int toInt(const std::string &text);
+
+/// The number at the start of `text` as atof reads it; a number beyond float's
+/// range gives an infinity of its sign rather than an undefined conversion, so
+/// that readers can refuse it.
+float toFloat(const std::string &text);
+
 std::string toString(int value);
 std::string toString(float value);
 std::string toString(bool value);

@@ -1,11 +1,10 @@
 #include "vantrel/resources/ResourceManager.h"
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <utility>
 #include <vector>
 
+#include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/Color.h"
 #include "vantrel/resources/Sprite.h"
@@ -21,7 +20,6 @@ const char *const COLOR_KEYWORD = "color";
 const char *const END_OF_FRAME = "end";
 const char *const END_OF_FILE = "eof";
 const char *const DEFAULT_COLOR_NAME = "default";
-const int DECIMAL = 10;
 
 /// What the four header lines of a sprite file give.
 struct SpriteHeader {
@@ -88,25 +86,13 @@ bool readHeaderValue(std::istream &file, int &line_number, const std::string &ke
   return true;
 }
 
-/// The leading number of `text`, read like atoi but held within int's range.
-int parseLeadingInt(const std::string &text) {
-  long value = std::strtol(text.c_str(), nullptr, DECIMAL);
-  if (value > INT_MAX) {
-    return INT_MAX;
-  }
-  if (value < INT_MIN) {
-    return INT_MIN;
-  }
-  return static_cast<int>(value);
-}
-
 /// The header number after `keyword`, or -1 when the line is missing or wrong.
 int readLineInt(std::istream &file, int &line_number, const std::string &keyword) {
   std::string value;
   if (!readHeaderValue(file, line_number, keyword, value)) {
     return -1;
   }
-  return parseLeadingInt(value);
+  return toInt(value);
 }
 
 /// The header text after `keyword`, or "" when the line is missing or wrong.
