@@ -11,6 +11,7 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/LogManager.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
@@ -29,13 +30,19 @@ const std::string GAME_SPRITE_LABELS[] = {
 
 } // namespace
 
-void loadGameSprites() {
+int loadGameSprites() {
   vn::ResourceManager &resource_manager = vn::ResourceManager::getInstance();
+  int result = 0;
   for (const std::string &label : GAME_SPRITE_LABELS) {
-    // A sprite that fails to load is reported by the resource manager; the
-    // objects that miss it report it again and go on without it.
-    resource_manager.loadSprite(SPRITE_FOLDER + label + SPRITE_FILE_SUFFIX, label);
+    // Every sprite is tried, so that the log and the terminal name each one missing.
+    const std::string file = SPRITE_FOLDER + label + SPRITE_FILE_SUFFIX;
+    if (resource_manager.loadSprite(file, label) != 0) {
+      vn::LogManager::getInstance().writeError(
+          "loadGameSprites(): Unable to load sprite '%s' from '%s'.", label.c_str(), file.c_str());
+      result = -1;
+    }
   }
+  return result;
 }
 
 void createMenu() {

@@ -10,7 +10,9 @@ class Object;
 }
 
 /// Loads the game's sprites from "sprites/<label>-spr.txt", one per label.
-void loadGameSprites();
+/// -1, after naming each sprite that failed on the terminal and in the log,
+/// when any of them cannot be loaded: the game is not playable without them.
+int loadGameSprites();
 
 /// Creates the menu, which the world owns from then on.
 void createMenu();
