@@ -9,9 +9,11 @@
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/input/EventKeyboard.h"
+#include "vantrel/world/Box.h"
 #include "vantrel/world/EventCollision.h"
 #include "vantrel/world/EventOut.h"
 #include "vantrel/world/EventView.h"
+#include "vantrel/world/Geometry.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -118,6 +120,7 @@ void Player::setAttacking(bool new_is_attacking) {
 }
 
 void Player::onStep(const vn::EventStep *) {
+  endGameWhenLost();
   countDownAttack();
   jump_count = 0;
   const vn::Position where = getPosition();
@@ -172,16 +175,52 @@ void Player::onCollision(const vn::EventCollision *event) {
 }
 
 void Player::onOut(const vn::EventOut *) {
-  vn::WorldManager &world_manager = vn::WorldManager::getInstance();
   const vn::Position where = getPosition();
-  if (where.getX() <= 0 || where.getY() >= world_manager.getBoundary().getVertical()) {
-    world_manager.markForDelete(this);
+  if (isLostAt(where)) {
+    vn::WorldManager::getInstance().markForDelete(this);
   }
-  const vn::EventView points(Points::SCORE_TAG, OUT_POINTS, true);
-  world_manager.onEvent(&points);
+  addOutPoints();
   setPosition(vn::Position(RETURN_COLUMN, where.getY()));
+  clearScreen();
+}
+
+// The world sends an out event only when the player's box crosses the
+// boundary. A player that gets outside some other way (ducking into a smaller
+// box on the bottom rows, drifting left while above the world) would otherwise
+// fall for ever and the game would never end. It is not brought back to the
+// return column: its move in this step is still to come, and from there it
+// could cross an edge and leave a second time.
+void Player::endGameWhenLost() {
+  if (isOutsideWorld() && isLostAt(getPosition())) {
+    vn::WorldManager::getInstance().markForDelete(this);
+    addOutPoints();
+    clearScreen();
+  }
+}
+
+bool Player::isOutsideWorld() const {
+  const vn::Box boundary = vn::WorldManager::getInstance().getBoundary();
+  // A world of no cells (headless, with no window to size it) has no inside,
+  // so there is nothing to have left.
+  const bool world_is_empty = boundary.getHorizontal() <= 0 || boundary.getVertical() <= 0;
+  return !world_is_empty && !vn::boxIntersectsBox(vn::getWorldBox(this), boundary);
+}
+
+/// Outside the world at the left or the bottom, the game is over; elsewhere
+/// the player comes back.
+bool Player::isLostAt(vn::Position where) const {
+  return where.getX() <= 0 ||
+         where.getY() >= vn::WorldManager::getInstance().getBoundary().getVertical();
+}
+
+void Player::addOutPoints() {
+  const vn::EventView points(Points::SCORE_TAG, OUT_POINTS, true);
+  vn::WorldManager::getInstance().onEvent(&points);
+}
+
+void Player::clearScreen() {
   const EventClear clear;
-  world_manager.onEvent(&clear);
+  vn::WorldManager::getInstance().onEvent(&clear);
 }
 
 void Player::jump() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vantrel/world/Object.h"
+#include "vantrel/world/Position.h"
 
 namespace vn {
 class EventCollision;
@@ -44,6 +45,12 @@ private:
   void onKeyboard(const vn::EventKeyboard *event);
   void onCollision(const vn::EventCollision *event);
   void onOut(const vn::EventOut *event);
+
+  void endGameWhenLost();
+  bool isOutsideWorld() const;
+  bool isLostAt(vn::Position where) const;
+  void addOutPoints();
+  void clearScreen();
 
   void jump();
   void runLeft();
