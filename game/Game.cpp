@@ -11,8 +11,10 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/resources/ResourceManager.h"
+#include "vantrel/splash/Splash.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -28,7 +30,34 @@ const std::string GAME_SPRITE_LABELS[] = {
     Explosion::SPRITE_LABEL,   Menu::SPRITE_LABEL,   Background::SPRITE_LABEL,
 };
 
+/// Stops the engine after a failed start; the exit status tells scripts and launchers.
+int failStart(const char *message) {
+  vn::LogManager::getInstance().writeError("%s", message);
+  vn::GameManager::getInstance().shutDown();
+  return EXIT_FAILURE;
+}
+
 } // namespace
+
+int playGame(const std::function<void()> &before_run) {
+  vn::GameManager &game_manager = vn::GameManager::getInstance();
+  // From the first line on, so that what start-up wrote survives a crash in it.
+  vn::LogManager::getInstance().setFlush(true);
+  if (game_manager.startUp() != 0) {
+    return failStart("Error starting game manager!");
+  }
+  vn::splash();
+  if (loadGameSprites() != 0) {
+    return failStart("Error loading the game's sprites!");
+  }
+  createMenu();
+  if (before_run) {
+    before_run();
+  }
+  game_manager.run();
+  game_manager.shutDown();
+  return EXIT_SUCCESS;
+}
 
 int loadGameSprites() {
   vn::ResourceManager &resource_manager = vn::ResourceManager::getInstance();
