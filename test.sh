@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer configurations,
-# and runs every test of both; window tests need an X display, so all run under Xvfb.
+# and runs every test of both (the sanitizer build's include a short soak of the
+# game); window tests need an X display, so all run under Xvfb. Then each fuzz
+# target runs briefly on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -14,3 +16,6 @@ for dir in build build-asan; do
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 done
+
+echo "== Fuzz smoke run"
+scripts/fuzz.sh --time 20
