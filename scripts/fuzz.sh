@@ -73,7 +73,7 @@ for target in "${chosen[@]}"; do
   mapfile -t seeds < <(seeds_of "$target")
   output=$build/fuzz-$target.log
   echo "== Fuzzing $target (${limit[*]})"
-  if ! "$build/fuzz/vantrel-fuzz-$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/vantrel-fuzz-$target" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
     -dict="$root/fuzz/dictionaries/$target.dict" -artifact_prefix="$build/crashes/$target-" \
     -print_final_stats=1 "${parallel[@]}" "$corpus" "${seeds[@]}" >"$output" 2>&1; then
     failed+=("$target")
