@@ -138,8 +138,8 @@ TEST_F(GraphicsManagerTest, WindowSizesSetOutOfRangeByAGameAreRefusedBeforeAnyWi
   struct Row {
     int horizontal_pixels, vertical_pixels, horizontal_chars, vertical_chars;
   };
-  const Row rows[] = {{0, 0, 80, 24}, {100000, 100000, 80, 24}, {1024, 768, 0, 24},
-                      {1024, 768, 80, 100000}};
+  const Row rows[] = {
+      {0, 0, 80, 24}, {100000, 100000, 80, 24}, {1024, 768, 0, 24}, {1024, 768, 80, 100000}};
   Config &config = Config::getInstance();
   for (const Row &row : rows) {
     config.setWindowHorizontalPixels(row.horizontal_pixels);
