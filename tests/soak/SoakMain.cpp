@@ -85,7 +85,7 @@ bool memoryLevelsOff(const std::vector<vn::soak::Sample> &samples) {
   const long late = peakResident(samples.begin() + middle, samples.end());
   const long allowed = early + std::max(MEMORY_SLACK_KB, early / MEMORY_SLACK_SHARE);
   std::cout << "Resident memory peaks at " << early << " kB, then at " << late << " kB (allowed "
-            << allowed << " kB)\n";
+            << allowed << " kB)" << std::endl;
   return late <= allowed;
 }
 
@@ -98,8 +98,9 @@ int main(int argc, char *argv[]) {
               << " [--frames N] [--seconds T] [--seed S] [--sample-every K] [--no-memory-check]\n";
     return 2;
   }
-  // Never deleted: SFML still talks to the display while the program exits.
-  const auto *server = new vn::test::XvfbServer;
+  // Never deleted, and kept where the leak checker sees it: SFML still talks to
+  // the display while the program exits.
+  static const auto *server = new vn::test::XvfbServer;
   setenv("DISPLAY", server->getDisplayName().c_str(), 1);
   vn::test::TestRunDir run_dir;
   fs::create_directory_symlink(fs::path(VN_SOURCE_DIR) / "sprites",
@@ -117,13 +118,13 @@ int main(int argc, char *argv[]) {
   vn::GameManager::getInstance().setTimeSource(vn::TimeSource::system());
 
   std::cout << "Played " << sampler.getFrames() << " frames and " << sampler.getGames()
-            << " games; the program's exit status is " << status << "\n";
+            << " games; the program's exit status is " << status << std::endl;
   if (status != EXIT_SUCCESS) {
-    std::cout << "FAILED: the game did not play the whole run\n";
+    std::cout << "FAILED: the game ended with a failure" << std::endl;
     return EXIT_FAILURE;
   }
   if (settings.check_memory && !memoryLevelsOff(sampler.getSamples())) {
-    std::cout << "FAILED: the resident memory keeps growing\n";
+    std::cout << "FAILED: the resident memory keeps growing" << std::endl;
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
