@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer configurations,
-# runs every test of both (window tests need an X display, so all run under Xvfb),
-# checks the engine as an installed package and makes the API reference.
+# runs every test of both (the sanitizer build's include a short soak of the
+# game; window tests need an X display, so all run under Xvfb), runs each fuzz
+# target briefly on its corpus, checks the engine as an installed package and
+# makes the API reference.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -15,6 +17,9 @@ for dir in build build-asan; do
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
 done
+
+echo "== Fuzz smoke run"
+scripts/fuzz.sh --time 20
 
 echo "== Package check"
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh

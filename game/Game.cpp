@@ -11,7 +11,10 @@
 #include "game/Player.h"
 #include "game/Points.h"
 #include "game/Sword.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/core/LogManager.h"
 #include "vantrel/resources/ResourceManager.h"
+#include "vantrel/splash/Splash.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -27,15 +30,48 @@ const std::string GAME_SPRITE_LABELS[] = {
     Explosion::SPRITE_LABEL,   Menu::SPRITE_LABEL,   Background::SPRITE_LABEL,
 };
 
+/// Stops the engine after a failed start; the exit status tells scripts and launchers.
+int failStart(const char *message) {
+  vn::LogManager::getInstance().writeError("%s", message);
+  vn::GameManager::getInstance().shutDown();
+  return EXIT_FAILURE;
+}
+
 } // namespace
 
-void loadGameSprites() {
-  vn::ResourceManager &resource_manager = vn::ResourceManager::getInstance();
-  for (const std::string &label : GAME_SPRITE_LABELS) {
-    // A sprite that fails to load is reported by the resource manager; the
-    // objects that miss it report it again and go on without it.
-    resource_manager.loadSprite(SPRITE_FOLDER + label + SPRITE_FILE_SUFFIX, label);
+int playGame(const std::function<void()> &before_run) {
+  vn::GameManager &game_manager = vn::GameManager::getInstance();
+  // From the first line on, so that what start-up wrote survives a crash in it.
+  vn::LogManager::getInstance().setFlush(true);
+  if (game_manager.startUp() != 0) {
+    return failStart("Error starting game manager!");
   }
+  vn::splash();
+  if (loadGameSprites() != 0) {
+    return failStart("Error loading the game's sprites!");
+  }
+  createMenu();
+  if (before_run) {
+    before_run();
+  }
+  game_manager.run();
+  game_manager.shutDown();
+  return EXIT_SUCCESS;
+}
+
+int loadGameSprites() {
+  vn::ResourceManager &resource_manager = vn::ResourceManager::getInstance();
+  int result = 0;
+  for (const std::string &label : GAME_SPRITE_LABELS) {
+    // Every sprite is tried, so that the log and the terminal name each one missing.
+    const std::string file = SPRITE_FOLDER + label + SPRITE_FILE_SUFFIX;
+    if (resource_manager.loadSprite(file, label) != 0) {
+      vn::LogManager::getInstance().writeError(
+          "loadGameSprites(): Unable to load sprite '%s' from '%s'.", label.c_str(), file.c_str());
+      result = -1;
+    }
+  }
+  return result;
 }
 
 void createMenu() {

@@ -1,6 +1,7 @@
 #ifndef GAME_GAME_H
 #define GAME_GAME_H
 
+#include <functional>
 #include <string>
 
 #include "vantrel/world/Position.h"
@@ -9,8 +10,16 @@ namespace vn {
 class Object;
 }
 
+/// The whole program: starts the engine, shows the splash screen, loads the
+/// sprites, makes the menu, runs the game loop and shuts down. `before_run`,
+/// when given, runs just before the game loop. The program's exit status:
+/// EXIT_FAILURE, with the reason on the terminal and in the log, when start-up fails.
+int playGame(const std::function<void()> &before_run = {});
+
 /// Loads the game's sprites from "sprites/<label>-spr.txt", one per label.
-void loadGameSprites();
+/// -1, after naming each sprite that failed on the terminal and in the log,
+/// when any of them cannot be loaded: the game is not playable without them.
+int loadGameSprites();
 
 /// Creates the menu, which the world owns from then on.
 void createMenu();

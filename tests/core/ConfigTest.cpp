@@ -145,20 +145,32 @@ const std::vector<ConfigCase> CONFIG_CASES = {
      {}},
     {"OnlyLowerCaseTrueIsTrue", "show_mouse:TRUE,\nheadless:yes,\n", [](Settings &) {}, {}},
     {"NumbersAsAtoiReadsThem",
-     "window_horizontal_pixels:800px,\nwindow_vertical_pixels:wide,\n"
-     "window_horizontal_chars:-5,\nrandom_seed:+42,\n",
+     "window_horizontal_pixels:800px,\nrandom_seed:+42,\n",
      [](Settings &s) {
        s.horizontal_pixels = 800;
-       s.vertical_pixels = 0;
-       s.horizontal_chars = -5;
        s.random_seed = 42;
      },
      {}},
     {"NumbersBeyondIntAreClamped",
      "window_horizontal_pixels:99999999999999999999,\nrandom_seed:-4294967297,\n",
+     [](Settings &s) { s.random_seed = -2147483647 - 1; },
+     {"loadConfig(): window_horizontal_pixels 2147483647 not in range [1,16384].  Ignored."}},
+    {"WindowSizesNoWindowCanHaveAreRefused",
+     "window_horizontal_pixels:0,\nwindow_vertical_pixels:100000,\n"
+     "window_horizontal_chars:-5,\nwindow_vertical_chars:wide,\n",
+     [](Settings &) {},
+     {"loadConfig(): window_horizontal_pixels 0 not in range [1,16384].  Ignored.",
+      "loadConfig(): window_vertical_pixels 100000 not in range [1,16384].  Ignored.",
+      "loadConfig(): window_horizontal_chars -5 not in range [1,1000].  Ignored.",
+      "loadConfig(): window_vertical_chars 0 not in range [1,1000].  Ignored."}},
+    {"WindowSizesAtTheirBoundsAreTaken",
+     "window_horizontal_pixels:1,\nwindow_vertical_pixels:16384,\n"
+     "window_horizontal_chars:1000,\nwindow_vertical_chars:1,\n",
      [](Settings &s) {
-       s.horizontal_pixels = 2147483647;
-       s.random_seed = -2147483647 - 1;
+       s.horizontal_pixels = 1;
+       s.vertical_pixels = 16384;
+       s.horizontal_chars = 1000;
+       s.vertical_chars = 1;
      },
      {}},
     {"ValueEndsAtASecondColon",

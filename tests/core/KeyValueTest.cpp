@@ -1,3 +1,6 @@
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -120,6 +123,31 @@ TEST(KeyValueTest, ValuesBecomeText) {
   EXPECT_EQ(toString('\0'), "0");
   EXPECT_EQ(toString('0'), "0");
   EXPECT_EQ(toString('x'), "x");
+}
+
+TEST(KeyValueTest, NumbersAreReadLikeAtoiAndAtofWithoutLeavingTheirType) {
+  struct Row {
+    const char *text;
+    int whole;
+    float real;
+  };
+  const float infinity = std::numeric_limits<float>::infinity();
+  const std::vector<Row> rows = {
+      {"  -42px", -42, -42.0f},
+      {"0.75", 0, 0.75f},
+      {"wide", 0, 0.0f},
+      {"14294967296", INT_MAX, 14294967296.0f},
+      {"-99999999999", INT_MIN, -99999999999.0f},
+      {"11e39", 11, infinity},
+      {"-11e39", -11, -infinity},
+      {"inf", 0, infinity},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(row.whole, toInt(row.text));
+    EXPECT_EQ(row.real, toFloat(row.text));
+  }
+  EXPECT_TRUE(std::isnan(toFloat("nan")));
 }
 
 } // namespace

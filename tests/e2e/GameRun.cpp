@@ -16,7 +16,7 @@ namespace vn::e2e {
 namespace {
 
 const char *const WINDOW_TITLE = "Vantrel";
-const char *const CONFIG = "random_seed:7,\n";
+const std::string CONFIG = "random_seed:7,\n";
 const char *const LOG_FILE = "vantrel.log";
 const char *const ERRORS_FILE = "errors.txt";
 const char *const SCREENSHOT_DIR_VARIABLE = "VN_SCREENSHOT_DIR";
@@ -50,7 +50,11 @@ GameRun::GameRun() : display(server.getDisplayName()), xdotool(server) {
   run_dir.writeFile("vn-config.txt", CONFIG);
 }
 
-void GameRun::launch() {
+void GameRun::addConfig(const std::string &lines) {
+  run_dir.writeFile("vn-config.txt", CONFIG + lines);
+}
+
+void GameRun::launch(const std::vector<std::string> &extra_environment) {
   const std::string errors_path = (fs::path(run_dir.getPath()) / ERRORS_FILE).string();
   const int errors_fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (errors_fd < 0) {
@@ -60,6 +64,8 @@ void GameRun::launch() {
   launch.arguments = {VN_GAME_PATH};
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
   launch.environment = server.environmentFor(true);
+  launch.environment.insert(launch.environment.end(), extra_environment.begin(),
+                            extra_environment.end());
   launch.working_dir = run_dir.getPath();
   launch.output_fd = errors_fd;
   launch.error_fd = errors_fd;

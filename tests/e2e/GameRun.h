@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/DisplayClient.h"
 #include "e2e/Screen.h"
@@ -31,8 +32,12 @@ class GameRun : public ::testing::Test {
 protected:
   GameRun();
 
-  /// Starts the game, waits for its window and gives it the keyboard focus.
-  void launch();
+  /// Adds lines to the game's "vn-config.txt" (which sets a fixed random seed).
+  void addConfig(const std::string &lines);
+
+  /// Starts the game, waits for its window and gives it the keyboard focus;
+  /// `extra_environment` holds "NAME=value" entries for the game alone.
+  void launch(const std::vector<std::string> &extra_environment = {});
 
   /// Reads the window until `check` holds and returns that screen; nothing
   /// when the game ends or `timeout` passes first.

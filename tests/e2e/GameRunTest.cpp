@@ -169,5 +169,39 @@ TEST_F(GameRun, AKeySkipsTheSplashStraightToTheMenu) {
   expectCleanEnd();
 }
 
+// Sizes no window can have are refused before the window opens; the game
+// then opens the default window and says so.
+TEST_F(GameRun, WindowSizesNoWindowCanHaveAreRefusedWithAMessageAndTheDefaultsUsed) {
+  const std::string refused[] = {
+      "loadConfig(): window_horizontal_pixels 0 not in range [1,16384].  Ignored.",
+      "loadConfig(): window_vertical_pixels 100000 not in range [1,16384].  Ignored.",
+      "loadConfig(): window_horizontal_chars 100000 not in range [1,1000].  Ignored.",
+      "loadConfig(): window_vertical_chars 0 not in range [1,1000].  Ignored."};
+  addConfig("window_horizontal_pixels:0,\nwindow_vertical_pixels:100000,\n"
+            "window_horizontal_chars:100000,\nwindow_vertical_chars:0,\n");
+  launch();
+  const std::optional<Screen> menu = waitFor(showsMenu);
+  ASSERT_TRUE(menu) << lastScreen().describe();
+  EXPECT_EQ(sf::Vector2u(1024, 768), menu->getPicture().getSize());
+  pressKey("q");
+  expectCleanEnd();
+  for (const std::string &message : refused) {
+    EXPECT_NE(std::string::npos, errors().find(message)) << message << "\n" << errors();
+    EXPECT_NE(std::string::npos, log().find(message)) << message << "\n" << log();
+  }
+}
+
+// The game plays no sound, so a machine without any audio device runs it all the same.
+TEST_F(GameRun, AMachineWithoutAudioPlaysAndQuitsCleanly) {
+  launch({"ALSOFT_DRIVERS=no-such-audio-driver"});
+  ASSERT_TRUE(waitFor(showsMenu)) << lastScreen().describe();
+  pressKey("p");
+  ASSERT_TRUE(waitFor(showsGame)) << lastScreen().describe();
+  holdKey("q");
+  waitFor(showsMenu);
+  releaseKey("q");
+  expectCleanEnd();
+}
+
 } // namespace
 } // namespace vn::e2e

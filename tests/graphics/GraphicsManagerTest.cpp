@@ -145,6 +145,26 @@ TEST_F(GraphicsManagerTest, FindsTheEnginesFontWhenTheWorkingDirectoryHasNone) {
   EXPECT_EQ(graphics.startUp(), 0);
 }
 
+TEST_F(GraphicsManagerTest, WindowSizesSetOutOfRangeByAGameAreRefusedBeforeAnyWindowOpens) {
+  struct Row {
+    int horizontal_pixels, vertical_pixels, horizontal_chars, vertical_chars;
+  };
+  const Row rows[] = {
+      {0, 0, 80, 24}, {100000, 100000, 80, 24}, {1024, 768, 0, 24}, {1024, 768, 80, 100000}};
+  Config &config = Config::getInstance();
+  for (const Row &row : rows) {
+    config.setWindowHorizontalPixels(row.horizontal_pixels);
+    config.setWindowVerticalPixels(row.vertical_pixels);
+    config.setWindowHorizontalChars(row.horizontal_chars);
+    config.setWindowVerticalChars(row.vertical_chars);
+    EXPECT_EQ(graphics.startUp(), -1);
+    EXPECT_EQ(graphics.getWindow(), nullptr);
+    EXPECT_FALSE(graphics.isStarted());
+  }
+  EXPECT_TRUE(test::logContains("GraphicsManager::startUp(): Window of 100000 x 100000 pixels and "
+                                "80 x 24 cells not in range [1,16384] pixels and [1,1000] cells."));
+}
+
 TEST_F(GraphicsManagerTest, ClearsToTheConfiguredBackgroundColor) {
   LogManager::getInstance().setLogLevel(5);
   struct Case {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,52 @@ TEST_F(ObjectTest, AltitudeOutsideZeroToFourIsRefused) {
   }
   EXPECT_TRUE(logContains("Object::setAltitude(): Altitude -1 not in range [0,4].  Ignored."));
   EXPECT_TRUE(logContains("Object::setAltitude(): Altitude 5 not in range [0,4].  Ignored."));
+}
+
+TEST_F(ObjectTest, VelocitiesBeyondTheLimitOrNotFiniteAreRefusedAndTheOldOneKept) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  const std::vector<float> refused = {std::nanf(""), infinity, -infinity, MAX_VELOCITY * 2,
+                                      -MAX_VELOCITY * 2};
+  Object *object = new Object;
+  object->setXVelocity(0.5f);
+  object->setYVelocity(-0.5f);
+  for (float velocity : refused) {
+    SCOPED_TRACE(velocity);
+    object->setXVelocity(velocity);
+    object->setYVelocity(velocity);
+    EXPECT_EQ(0.5f, object->getXVelocity());
+    EXPECT_EQ(-0.5f, object->getYVelocity());
+  }
+  EXPECT_TRUE(logContains("Object::setXVelocity(): Velocity inf not in range [-1e+06,1e+06].  "
+                          "Ignored."));
+  EXPECT_TRUE(logContains("Object::setYVelocity(): Velocity -2e+06 not in range [-1e+06,1e+06].  "
+                          "Ignored."));
+}
+
+TEST_F(ObjectTest, TheFastestVelocityStepsWithinIntsRange) {
+  Object *object = new Object;
+  object->setXVelocity(-MAX_VELOCITY);
+  object->setYVelocity(MAX_VELOCITY);
+  EXPECT_EQ(-1000000, object->getXVelocityStep());
+  EXPECT_EQ(1000000, object->getYVelocityStep());
+}
+
+TEST_F(ObjectTest, PositionsAndBoxesBeyondTheWorldsRangeAreRefused) {
+  Object *object = new Object;
+  object->setPosition(Position(MAX_COORDINATE, -MAX_COORDINATE));
+  EXPECT_EQ(Position(MAX_COORDINATE, -MAX_COORDINATE), object->getPosition());
+  object->setPosition(Position(MAX_COORDINATE + 1, 0));
+  EXPECT_EQ(Position(MAX_COORDINATE, -MAX_COORDINATE), object->getPosition());
+
+  const Box largest(Position(-MAX_COORDINATE, MAX_COORDINATE), MAX_COORDINATE, MAX_COORDINATE);
+  object->setBox(largest);
+  EXPECT_EQ(largest, object->getBox());
+  object->setBox(Box(Position(0, 0), 1, -MAX_COORDINATE - 1));
+  EXPECT_EQ(largest, object->getBox());
+  EXPECT_TRUE(logContains("Object::setPosition(): Position (100000001,0) not in range "
+                          "[-100000000,100000000].  Ignored."));
+  EXPECT_TRUE(logContains("Object::setBox(): Box at (0,0) of 1 x -100000001 not in range "
+                          "[-100000000,100000000].  Ignored."));
 }
 
 TEST_F(ObjectTest, SolidnessMustBeOneOfTheThree) {

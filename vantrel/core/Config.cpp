@@ -1,8 +1,5 @@
 #include "vantrel/core/Config.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <utility>
 
@@ -27,14 +24,6 @@ const char *const STYLE_DEFAULT_NAME = "default";
 const char *const STYLE_FULLSCREEN_NAME = "fullscreen";
 const char *const RULE = "-----------------------------------";
 
-/// Leading blanks, an optional sign and the digits up to the first non-digit,
-/// as atoi reads them; 0 without digits. Values beyond int are clamped rather
-/// than left undefined.
-int toInt(const std::string &text) {
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
-
 /// The value of `key` in the text parsed last; empty when absent.
 std::string lookUp(const std::string &key) {
   return match("", key);
@@ -45,6 +34,22 @@ void loadNumber(const std::string &key, void (Config::*setter)(int)) {
   if (!value.empty()) {
     (Config::getInstance().*setter)(toInt(value));
   }
+}
+
+/// A window size no window can have (0 pixels, or more than a screen) is
+/// refused before any window is opened, keeping the size already set.
+void loadWindowSize(const std::string &key, void (Config::*setter)(int), int min, int max) {
+  std::string value = lookUp(key);
+  if (value.empty()) {
+    return;
+  }
+  const int size = toInt(value);
+  if (size < min || size > max) {
+    LogManager::getInstance().writeError("loadConfig(): %s %d not in range [%d,%d].  Ignored.",
+                                         key.c_str(), size, min, max);
+    return;
+  }
+  (Config::getInstance().*setter)(size);
 }
 
 void loadText(const std::string &key, void (Config::*setter)(std::string)) {
@@ -248,6 +253,14 @@ void Config::writeToLog() const {
   log.writeLog(LOG_PROGRESS, "%s", RULE);
 }
 
+bool windowPixelsInRange(int pixels) {
+  return pixels >= MIN_WINDOW_PIXELS && pixels <= MAX_WINDOW_PIXELS;
+}
+
+bool windowCharsInRange(int chars) {
+  return chars >= MIN_WINDOW_CHARS && chars <= MAX_WINDOW_CHARS;
+}
+
 std::string readConfig() {
   std::ifstream file(CONFIG_FILENAME);
   if (!file) {
@@ -273,10 +286,14 @@ std::string readConfig() {
 void loadConfig(std::string config) {
   // Parse once; every lookup below answers from this parse.
   match(config, "");
-  loadNumber("window_horizontal_pixels", &Config::setWindowHorizontalPixels);
-  loadNumber("window_vertical_pixels", &Config::setWindowVerticalPixels);
-  loadNumber("window_horizontal_chars", &Config::setWindowHorizontalChars);
-  loadNumber("window_vertical_chars", &Config::setWindowVerticalChars);
+  loadWindowSize("window_horizontal_pixels", &Config::setWindowHorizontalPixels, MIN_WINDOW_PIXELS,
+                 MAX_WINDOW_PIXELS);
+  loadWindowSize("window_vertical_pixels", &Config::setWindowVerticalPixels, MIN_WINDOW_PIXELS,
+                 MAX_WINDOW_PIXELS);
+  loadWindowSize("window_horizontal_chars", &Config::setWindowHorizontalChars, MIN_WINDOW_CHARS,
+                 MAX_WINDOW_CHARS);
+  loadWindowSize("window_vertical_chars", &Config::setWindowVerticalChars, MIN_WINDOW_CHARS,
+                 MAX_WINDOW_CHARS);
   loadBackgroundColor();
   loadWindowStyle();
   loadText("window_title", &Config::setWindowTitle);

@@ -14,6 +14,13 @@ const int FRAME_TIME_DEFAULT = 33;
 const int WINDOW_STYLE_DEFAULT = 5; ///< title bar and close button
 const int WINDOW_STYLE_FULLSCREEN = 8;
 
+/// Window sizes that can be opened and divided into cells: at least one pixel
+/// and one cell each way, at most what a screen holds.
+const int MIN_WINDOW_PIXELS = 1;
+const int MAX_WINDOW_PIXELS = 16384;
+const int MIN_WINDOW_CHARS = 1;
+const int MAX_WINDOW_CHARS = 1000;
+
 /// The engine's settings, each with a default.
 class Config {
 public:
@@ -69,6 +76,9 @@ private:
   int random_seed;
   DrawingPath drawing_path;
 };
+
+bool windowPixelsInRange(int pixels);
+bool windowCharsInRange(int chars);
 
 /// The configuration file's entry lines joined into one key-value text; empty
 /// when the file cannot be opened.

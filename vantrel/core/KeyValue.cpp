@@ -1,7 +1,11 @@
 #include "vantrel/core/KeyValue.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "vantrel/core/LogManager.h"
@@ -14,6 +18,7 @@ const int TRACE_LEVEL = 10;
 const int FINE_TRACE_LEVEL = 15;
 const char ITEM_SEPARATOR = ',';
 const char VALUE_SEPARATOR = ':';
+const int DECIMAL = 10;
 
 /// The last text parsed, shared by every caller of match.
 struct KeptParse {
@@ -105,6 +110,19 @@ std::string match(std::string text, std::string key) {
     parse(text);
   }
   return lookUp(key);
+}
+
+int toInt(const std::string &text) {
+  const long value = std::strtol(text.c_str(), nullptr, DECIMAL);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+float toFloat(const std::string &text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
+    return value > 0 ? HUGE_VALF : -HUGE_VALF;
+  }
+  return static_cast<float>(value);
 }
 
 std::string toString(int value) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include <X11/Xlib.h>
+
 namespace vn {
 
 namespace {
@@ -47,6 +49,19 @@ int beginTimerPeriod(int) {
 
 int endTimerPeriod(int) {
   return 0;
+}
+
+bool canOpenDisplay(std::string &display_name) {
+  display_name = XDisplayName(nullptr);
+  if (display_name.empty()) {
+    display_name = "none: DISPLAY is not set";
+  }
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return false;
+  }
+  XCloseDisplay(display);
+  return true;
 }
 
 } // namespace vn

@@ -1,6 +1,8 @@
 #ifndef VN_PLATFORM_H
 #define VN_PLATFORM_H
 
+#include <string>
+
 namespace vn {
 
 /// Answer of the timer-resolution calls when a period cannot be granted.
@@ -20,6 +22,10 @@ void sleepMilliseconds(int milliseconds);
 int beginTimerPeriod(int milliseconds);
 int endTimerPeriod(int milliseconds);
 ///@}
+
+/// Whether the window system's display can be reached; a window library may
+/// abort the program when it cannot. `display_name` names the display tried.
+bool canOpenDisplay(std::string &display_name);
 
 } // namespace vn
 

@@ -5,6 +5,7 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/core/Platform.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {
@@ -73,6 +74,9 @@ int GraphicsManager::startUp() {
     return 0;
   }
   const Config &config = Config::getInstance();
+  if (checkEnvironment(config) != 0) {
+    return -1;
+  }
   window_horizontal_pixels = config.getWindowHorizontalPixels();
   window_vertical_pixels = config.getWindowVerticalPixels();
   window_horizontal_chars = config.getWindowHorizontalChars();
@@ -93,6 +97,30 @@ int GraphicsManager::startUp() {
   drawer = makeCellDrawer(config.getDrawingPath(), *window, font);
   Manager::startUp();
   log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
+  return 0;
+}
+
+// What SFML would otherwise meet with an abort or an X error: no display, or a
+// window size no window can have.
+int GraphicsManager::checkEnvironment(const Config &config) const {
+  const LogManager &log = LogManager::getInstance();
+  std::string display_name;
+  if (!canOpenDisplay(display_name)) {
+    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.", display_name.c_str());
+    return -1;
+  }
+  const int horizontal_pixels = config.getWindowHorizontalPixels();
+  const int vertical_pixels = config.getWindowVerticalPixels();
+  const int horizontal_chars = config.getWindowHorizontalChars();
+  const int vertical_chars = config.getWindowVerticalChars();
+  if (!windowPixelsInRange(horizontal_pixels) || !windowPixelsInRange(vertical_pixels) ||
+      !windowCharsInRange(horizontal_chars) || !windowCharsInRange(vertical_chars)) {
+    log.writeError("GraphicsManager::startUp(): Window of %d x %d pixels and %d x %d cells not in "
+                   "range [%d,%d] pixels and [%d,%d] cells.",
+                   horizontal_pixels, vertical_pixels, horizontal_chars, vertical_chars,
+                   MIN_WINDOW_PIXELS, MAX_WINDOW_PIXELS, MIN_WINDOW_CHARS, MAX_WINDOW_CHARS);
+    return -1;
+  }
   return 0;
 }
 

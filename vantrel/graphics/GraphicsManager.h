@@ -65,6 +65,10 @@ public:
 private:
   GraphicsManager();
 
+  /// -1, with a message on the terminal and in the log, when no window can
+  /// be opened: the display cannot be reached or the configured size is out of range.
+  int checkEnvironment(const Config &config) const;
+
   /// Opens the configured window; -1 when it cannot be opened.
   int openWindow(const Config &config);
 

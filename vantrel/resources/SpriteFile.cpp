@@ -1,29 +1,16 @@
 #include "vantrel/resources/SpriteFile.h"
 
-#include <climits>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <utility>
+
+#include "vantrel/core/KeyValue.h"
 
 namespace vn {
 
 namespace {
 
-const int DECIMAL = 10;
 const int COLOR_LINE = 4;
-
-/// The leading number of `text`, read like atoi but held within int's range.
-int parseLeadingInt(const std::string &text) {
-  long value = std::strtol(text.c_str(), nullptr, DECIMAL);
-  if (value > INT_MAX) {
-    return INT_MAX;
-  }
-  if (value < INT_MIN) {
-    return INT_MIN;
-  }
-  return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -94,7 +81,7 @@ bool SpriteFile::readCount(LineSource &source, const std::string &keyword, int &
   if (!readHeaderValue(source, keyword, value)) {
     return false;
   }
-  count = parseLeadingInt(value);
+  count = toInt(value);
   if (count < 1) {
     problems.push_back(SpriteFileProblem::countBelowOne(source.getLineNumber(), keyword, count));
     return false;

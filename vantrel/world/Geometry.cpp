@@ -15,7 +15,9 @@ namespace {
 // Each is formed with its first product in single precision and its second in
 // integers, which fixes how the result rounds for far-apart points.
 float crossProduct(int a1, int a2, int b1, int b2) {
-  return static_cast<float>(a1) * static_cast<float>(a2) - static_cast<float>(b1 * b2);
+  // The integer product in 64 bits: far-apart cells would overflow an int.
+  return static_cast<float>(a1) * static_cast<float>(a2) -
+         static_cast<float>(static_cast<int64_t>(b1) * b2);
 }
 
 bool unitInterval(float value) {

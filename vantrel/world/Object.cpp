@@ -1,7 +1,6 @@
 #include "vantrel/world/Object.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "vantrel/core/EventStep.h"
@@ -23,6 +22,10 @@ namespace {
 
 const char *const DESERIALIZE = "Object::deserialize()";
 
+// The countdown is the fraction of a cell still to go before the next move.
+const int MIN_COUNTDOWN = 0;
+const int MAX_COUNTDOWN = 1;
+
 // Event types go to the one manager that accepts them.
 Manager &managerFor(const std::string &event_type) {
   if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT) {
@@ -40,6 +43,14 @@ SceneGraph &sceneGraph() {
 
 std::string eventNameKey(int index) {
   return "event_name[" + toString(index) + "]";
+}
+
+bool coordinateInRange(int value) {
+  return valueInRange(value, -MAX_COORDINATE, MAX_COORDINATE);
+}
+
+bool velocityInRange(float value) {
+  return std::isfinite(value) && std::fabs(value) <= MAX_VELOCITY;
 }
 
 // A key of the text most recently parsed by match; "" when absent or empty.
@@ -96,13 +107,15 @@ void Object::advanceAnimation() {
   if (sprite_slowdown == 0) {
     return;
   }
-  if (sprite_slowdown_count + 1 < sprite_slowdown) {
-    setSpriteSlowdownCount(sprite_slowdown_count + 1);
+  // Counted in 64 bits: read text may hold any int here, and one more must not overflow.
+  const long long next_count = static_cast<long long>(sprite_slowdown_count) + 1;
+  if (next_count < sprite_slowdown) {
+    setSpriteSlowdownCount(static_cast<int>(next_count));
     return;
   }
   setSpriteSlowdownCount(0);
-  const int next_index = sprite_index + 1;
-  setSpriteIndex(next_index < sprite->getFrameCount() ? next_index : 0);
+  const long long next_index = static_cast<long long>(sprite_index) + 1;
+  setSpriteIndex(next_index < sprite->getFrameCount() ? static_cast<int>(next_index) : 0);
 }
 
 bool Object::isModified() const {
@@ -149,6 +162,12 @@ Position Object::getPosition() const {
 }
 
 void Object::setPosition(Position new_position) {
+  if (!coordinateInRange(new_position.getX()) || !coordinateInRange(new_position.getY())) {
+    LogManager::getInstance().writeLog(
+        "Object::setPosition(): Position (%d,%d) not in range [%d,%d].  Ignored.",
+        new_position.getX(), new_position.getY(), -MAX_COORDINATE, MAX_COORDINATE);
+    return;
+  }
   sceneGraph().updatePosition(this, new_position);
   pos = new_position;
   markModified(POSITION);
@@ -159,6 +178,15 @@ Box Object::getBox() const {
 }
 
 void Object::setBox(Box new_box) {
+  const Position corner = new_box.getCorner();
+  if (!coordinateInRange(corner.getX()) || !coordinateInRange(corner.getY()) ||
+      !coordinateInRange(new_box.getHorizontal()) || !coordinateInRange(new_box.getVertical())) {
+    LogManager::getInstance().writeLog(
+        "Object::setBox(): Box at (%d,%d) of %d x %d not in range [%d,%d].  Ignored.",
+        corner.getX(), corner.getY(), new_box.getHorizontal(), new_box.getVertical(),
+        -MAX_COORDINATE, MAX_COORDINATE);
+    return;
+  }
   sceneGraph().updateBox(this, new_box);
   box = new_box;
   markModified(BOX);
@@ -332,7 +360,7 @@ float Object::getXVelocity() const {
 }
 
 void Object::setXVelocity(float new_x_velocity) {
-  setVelocity(x_velocity, x_velocity_countdown, new_x_velocity);
+  setVelocity("Object::setXVelocity()", x_velocity, x_velocity_countdown, new_x_velocity);
 }
 
 float Object::getYVelocity() const {
@@ -340,10 +368,18 @@ float Object::getYVelocity() const {
 }
 
 void Object::setYVelocity(float new_y_velocity) {
-  setVelocity(y_velocity, y_velocity_countdown, new_y_velocity);
+  setVelocity("Object::setYVelocity()", y_velocity, y_velocity_countdown, new_y_velocity);
 }
 
-void Object::setVelocity(float &velocity, float &countdown, float new_velocity) {
+void Object::setVelocity(const char *setter, float &velocity, float &countdown,
+                         float new_velocity) {
+  if (!velocityInRange(new_velocity)) {
+    LogManager::getInstance().writeLog("%s: Velocity %g not in range [%g,%g].  Ignored.", setter,
+                                       static_cast<double>(new_velocity),
+                                       static_cast<double>(-MAX_VELOCITY),
+                                       static_cast<double>(MAX_VELOCITY));
+    return;
+  }
   velocity = new_velocity;
   if (new_velocity == 0) {
     countdown = 0;
@@ -361,18 +397,21 @@ int Object::getYVelocityStep() {
   return velocityStep(y_velocity, y_velocity_countdown);
 }
 
+// The setters and the reader keep the velocity within MAX_VELOCITY and the
+// countdown within [0, 1], so a step is at most MAX_VELOCITY + 1 cells and
+// every conversion below is within int's range.
 int Object::velocityStep(float velocity, float &countdown) {
   if (velocity == 0) {
     return 0;
   }
-  const int whole_before = static_cast<int>(countdown);
+  const float whole_before = std::trunc(countdown);
   countdown -= std::fabs(velocity);
   int cells = 0;
   if (countdown <= 0) {
     cells = static_cast<int>(std::floor(1.0 - countdown));
     countdown = static_cast<float>(std::fmod(static_cast<double>(countdown), 1.0) + 1.0);
   }
-  if (countdown != static_cast<float>(whole_before)) {
+  if (countdown != whole_before) {
     markModified(VELOCITY);
   }
   return velocity > 0 ? cells : -cells;
@@ -512,6 +551,13 @@ int Object::deserialize(std::string text) {
 }
 
 void Object::replaceInterests(const std::string &text, int count) {
+  // More names than the table holds cannot come from an object: the text is damaged.
+  if (!valueInRange(count, 0, MAX_OBJ_EVENTS)) {
+    LogManager::getInstance().writeLog(
+        "Object::deserialize(): event_count %d not in range [%d,%d].  Ignored.", count, 0,
+        MAX_OBJ_EVENTS);
+    return;
+  }
   unregisterAll();
   for (int index = 0; index < count; index++) {
     const std::string name = wholeValue(text, eventNameKey(index));
@@ -596,20 +642,29 @@ void Object::deserializeAnimation() {
 
 void Object::deserializeVelocity() {
   float velocity = 0;
-  int countdown = 0;
   // The speed first: its setter may restart the countdown that the text then overrides.
   if (readItem(DESERIALIZE, "x_velocity", velocity)) {
     setXVelocity(velocity);
   }
-  if (readItem(DESERIALIZE, "x_velocity_countdown", countdown)) {
-    x_velocity_countdown = static_cast<float>(countdown);
-  }
+  readCountdown("x_velocity_countdown", x_velocity_countdown);
   if (readItem(DESERIALIZE, "y_velocity", velocity)) {
     setYVelocity(velocity);
   }
-  if (readItem(DESERIALIZE, "y_velocity_countdown", countdown)) {
-    y_velocity_countdown = static_cast<float>(countdown);
+  readCountdown("y_velocity_countdown", y_velocity_countdown);
+}
+
+// Stored directly, as a whole number, when it is one a countdown can hold.
+void Object::readCountdown(const std::string &key, float &countdown) {
+  int whole = 0;
+  if (!readItem(DESERIALIZE, key, whole)) {
+    return;
   }
+  if (!valueInRange(whole, MIN_COUNTDOWN, MAX_COUNTDOWN)) {
+    LogManager::getInstance().writeLog("%s: %s %d not in range [%d,%d].  Ignored.", DESERIALIZE,
+                                       key.c_str(), whole, MIN_COUNTDOWN, MAX_COUNTDOWN);
+    return;
+  }
+  countdown = static_cast<float>(whole);
 }
 
 void Object::appendItem(std::string &text, const std::string &key, const std::string &value) {
@@ -637,7 +692,7 @@ bool Object::readItem(const char *reader, const std::string &key, int &value) {
   if (text.empty()) {
     return false;
   }
-  value = std::atoi(text.c_str());
+  value = toInt(text);
   LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %d", reader, key.c_str(), value);
   return true;
 }
@@ -657,7 +712,7 @@ bool Object::readItem(const char *reader, const std::string &key, float &value) 
   if (text.empty()) {
     return false;
   }
-  value = static_cast<float>(std::atof(text.c_str()));
+  value = toFloat(text);
   LogManager::getInstance().writeLog(LOG_TRACE, "%s: %s is %.2f", reader, key.c_str(),
                                      static_cast<double>(value));
   return true;

@@ -37,6 +37,12 @@ const int ATTRIBUTE_COUNT = VELOCITY + 1;
 const int MAX_OBJ_EVENTS = 100;
 const int MAX_ALTITUDE = 4;
 
+/// Positions and box corners and extents lie within [-MAX_COORDINATE,
+/// MAX_COORDINATE] and velocities within [-MAX_VELOCITY, MAX_VELOCITY], so that
+/// no sum of a position, a box and a step can overflow an int.
+const int MAX_COORDINATE = 100000000;
+const float MAX_VELOCITY = 1000000.0f;
+
 /// Everything that lives in the world. Objects are made with `new`, enter the
 /// world in their constructor and are deleted only by the world manager.
 class Object {
@@ -133,7 +139,7 @@ protected:
 private:
   int changeSolidness(int new_solidness);
   void advanceAnimation();
-  void setVelocity(float &velocity, float &countdown, float new_velocity);
+  void setVelocity(const char *setter, float &velocity, float &countdown, float new_velocity);
   int velocityStep(float velocity, float &countdown);
   void unregisterAll();
   void replaceInterests(const std::string &text, int count);
@@ -142,6 +148,7 @@ private:
   void deserializePosition();
   void deserializeAnimation();
   void deserializeVelocity();
+  static void readCountdown(const std::string &key, float &countdown);
 
   static int next_id;
 

@@ -1,5 +1,8 @@
 #include "vantrel/world/ViewObject.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
@@ -47,6 +50,12 @@ int locationY(ViewObjectLocation location, int vertical, bool border) {
   }
 }
 
+// A sum that stops at int's limits: a value read from text may already be near them.
+int addWithinInt(int value, int delta) {
+  const long long sum = static_cast<long long>(value) + delta;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 ViewObject::ViewObject() : value(0), border(true), color(DEFAULT_COLOR), location(TOP_CENTER) {
@@ -68,7 +77,8 @@ int ViewObject::eventHandler(const Event *event) {
   const auto *view_event = dynamic_cast<const EventView *>(event);
   if (view_event != nullptr && event->getType() == VIEW_EVENT &&
       view_event->getTag() == view_string) {
-    setValue(view_event->getDelta() ? value + view_event->getValue() : view_event->getValue());
+    setValue(view_event->getDelta() ? addWithinInt(value, view_event->getValue())
+                                    : view_event->getValue());
     return 1;
   }
   return Object::eventHandler(event);
