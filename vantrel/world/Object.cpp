@@ -1,5 +1,6 @@
 #include "vantrel/world/Object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,7 +64,7 @@ std::string lookUp(const std::string &key) {
 int Object::next_id = 0;
 
 Object::Object()
-    : id(next_id++), is_active(true), is_visible(true), event_count(0), box(Position(0, 0), 1, 1),
+    : id(next_id++), is_active(true), is_visible(true), box(Position(0, 0), 1, 1),
       type("Object"), sprite(nullptr), sprite_center(true), sprite_transparency(0), sprite_index(0),
       sprite_slowdown(1), sprite_slowdown_count(0), altitude(2), solidness(HARD), no_soft(false),
       x_velocity(0), x_velocity_countdown(0), y_velocity(0), y_velocity_countdown(0) {
@@ -82,12 +83,16 @@ Object::~Object() {
 }
 
 void Object::unregisterAll() {
-  while (event_count > 0) {
-    if (unregisterInterest(event_name[event_count - 1]) != 0) {
+  while (!event_names.empty()) {
+    if (unregisterInterest(event_names.back()) != 0) {
       // The manager had no such entry: drop the name so the walk ends.
-      event_count--;
+      event_names.pop_back();
     }
   }
+}
+
+int Object::eventCount() const {
+  return static_cast<int>(event_names.size());
 }
 
 int Object::eventHandler(const Event *) {
@@ -418,7 +423,7 @@ int Object::velocityStep(float velocity, float &countdown) {
 }
 
 int Object::registerInterest(std::string event_type) {
-  if (event_count == MAX_OBJ_EVENTS) {
+  if (eventCount() == MAX_OBJ_EVENTS) {
     LogManager::getInstance().writeLog(
         "Object::registerInterest(): maximum (%d) reached, cannot register for event '%s'",
         MAX_OBJ_EVENTS, event_type.c_str());
@@ -427,18 +432,14 @@ int Object::registerInterest(std::string event_type) {
   if (managerFor(event_type).registerInterest(this, event_type) != 0) {
     return -1;
   }
-  event_name[event_count] = std::move(event_type);
-  event_count++;
+  event_names.push_back(std::move(event_type));
   markModified(EVENTS);
   return 0;
 }
 
 int Object::unregisterInterest(std::string event_type) {
-  int index = 0;
-  while (index < event_count && event_name[index] != event_type) {
-    index++;
-  }
-  if (index == event_count) {
+  auto registered = std::find(event_names.begin(), event_names.end(), event_type);
+  if (registered == event_names.end()) {
     LogManager::getInstance().writeLog(
         "Object::unregisterInterest(): event '%s' not previously registered", event_type.c_str());
     return -1;
@@ -446,10 +447,7 @@ int Object::unregisterInterest(std::string event_type) {
   if (managerFor(event_type).unregisterInterest(this, event_type) != 0) {
     return -1;
   }
-  for (int later = index + 1; later < event_count; later++) {
-    event_name[later - 1] = std::move(event_name[later]);
-  }
-  event_count--;
+  event_names.erase(registered);
   markModified(EVENTS);
   return 0;
 }
@@ -466,9 +464,9 @@ std::string Object::serialize(bool all) {
     appendItem(text, "is_visible", toString(is_visible));
   }
   if (all || modified[EVENTS]) {
-    appendItem(text, "event_count", toString(event_count));
-    for (int index = 0; index < event_count; index++) {
-      appendItem(text, eventNameKey(index), event_name[index]);
+    appendItem(text, "event_count", toString(eventCount()));
+    for (int index = 0; index < eventCount(); index++) {
+      appendItem(text, eventNameKey(index), event_names[static_cast<std::size_t>(index)]);
     }
   }
   if (all || modified[BOX]) {

@@ -2,6 +2,7 @@
 #define VN_OBJECT_H
 
 #include <string>
+#include <vector>
 
 #include "vantrel/world/Box.h"
 #include "vantrel/world/Position.h"
@@ -142,6 +143,7 @@ private:
   void setVelocity(const char *setter, float &velocity, float &countdown, float new_velocity);
   int velocityStep(float velocity, float &countdown);
   void unregisterAll();
+  int eventCount() const;
   void replaceInterests(const std::string &text, int count);
   void deserializeSprite();
   void deserializeBox();
@@ -155,8 +157,9 @@ private:
   int id;
   bool is_active;
   bool is_visible;
-  int event_count;
-  std::string event_name[MAX_OBJ_EVENTS];
+  // Grows as events are registered, up to MAX_OBJ_EVENTS: a fixed table of
+  // that many names would make every object kilobytes larger.
+  std::vector<std::string> event_names;
   Box box;
   Position pos;
   std::string type;
