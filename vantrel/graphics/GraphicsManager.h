@@ -62,7 +62,7 @@ public:
   void setDrawingPath(DrawingPath path);
 
   /// The window's size in cells and in pixels, taken from Config at start-up;
-  /// 0 before it.
+  /// 0 before the first start-up.
   ///@{
   int getHorizontalChars() const;
   int getVerticalChars() const;

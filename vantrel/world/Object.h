@@ -192,8 +192,8 @@ public:
   ///@}
 
   /// Registration with the manager that accepts `event_type`: 0, or -1 (logged)
-  /// when MAX_OBJ_EVENTS types are already registered, the type was not
-  /// registered, or the manager refuses.
+  /// when the manager refuses, when registering beyond MAX_OBJ_EVENTS types or
+  /// when unregistering a type that was not registered.
   ///@{
   int registerInterest(std::string event_type);
   int unregisterInterest(std::string event_type);
