@@ -29,14 +29,25 @@ enum Alignment : int {
 /// queued until the frame is shown (see DrawingPath), which changes no pixel.
 class GraphicsManager : public Manager {
 public:
+  /// The one graphics manager, made on first use.
   static GraphicsManager &getInstance();
 
   ~GraphicsManager() override;
   int startUp() override;
   void shutDown() override;
 
+  /// Draws `ch` in the cell at `world_pos`. A colour outside the eight is
+  /// logged and the last supported one is used. -1 (logged) before start-up,
+  /// -1 without a window.
   int drawCh(Position world_pos, char ch, Color color) const;
+
+  /// Draws `text` along the row of `world_pos`, placed by `alignment`; -1
+  /// (logged) before start-up.
   int drawText(Position world_pos, std::string text, Alignment alignment, Color color) const;
+
+  /// Draws `frame` row by row from `world_pos`, or centred on it, skipping the
+  /// `transparent` character unless it is 0. -1 (logged) before start-up, -1
+  /// for an empty frame.
   int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
                       char transparent) const;
 
@@ -50,10 +61,14 @@ public:
   /// takes the configured path.
   void setDrawingPath(DrawingPath path);
 
+  /// The window's size in cells and in pixels, taken from Config at start-up;
+  /// 0 before the first start-up.
+  ///@{
   int getHorizontalChars() const;
   int getVerticalChars() const;
   int getHorizontalPixels() const;
   int getVerticalPixels() const;
+  ///@}
 
   /// The window, or null when there is none. The characters queued so far are
   /// drawn on it first, so that what the caller draws or reads comes after them.
@@ -85,12 +100,17 @@ private:
 };
 
 /// Pixels per cell across and down.
+///@{
 float cellWidth();
 float cellHeight();
+///@}
 
-/// The top-left pixel of a cell, and the cell that holds a pixel.
+/// The top-left pixel of a cell, and the cell that holds a pixel; both in view
+/// coordinates, truncated toward zero.
+///@{
 Position spacesToPixels(Position spaces);
 Position pixelsToSpaces(Position pixels);
+///@}
 
 } // namespace vn
 
