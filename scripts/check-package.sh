@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs a small game outside Vantrel's tree (tests/package) the three
-# ways a user can: against an engine installed into a prefix, with find_package
-# and with pkg-config, and from Vantrel's sources with add_subdirectory, where
-# Vantrel's own game, tests and benchmarks stay off and neither GoogleTest nor
-# Google Benchmark may be looked for. Each game runs in an empty folder, so it
-# must find the engine's font by itself. Needs an X display for the window.
+# ways a user can: against the engine of BUILD_DIR (default: build) installed
+# into a prefix, with find_package and with pkg-config, and from Vantrel's
+# sources with add_subdirectory, where Vantrel's own game, tests and benchmarks
+# stay off and neither GoogleTest nor Google Benchmark may be looked for. Each
+# game runs in an empty folder, so it must find the engine's font by itself:
+# the installed games from the prefix, as a shipped game would. Needs an X
+# display for the window. Usage: scripts/check-package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+build_dir=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,22 +23,15 @@ run_game() {
   (cd "$run_dir" && "$1")
 }
 
-step "install the engine into a prefix"
+step "install the engine from $build_dir into a prefix"
 prefix=$work/prefix
-cmake -S . -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DVANTREL_BUILD_GAME=OFF -DVANTREL_BUILD_EXAMPLES=OFF \
-  -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=ON >/dev/null
-cmake --build "$work/engine"
-cmake --install "$work/engine" >/dev/null
-# Without its build tree the installed engine has only the prefix to find its data in.
-rm -rf "$work/engine"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 "$prefix/bin/vantrel-sprite" check sprites
 
 step "find_package"
 cmake -S tests/package -B "$work/find-package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/find-package"
-mkdir -p "$prefix/bin"
 cp "$work/find-package/package-check" "$prefix/bin/"
 run_game "$prefix/bin/package-check"
 
