@@ -9,6 +9,10 @@ every buffer swap, and the first sprite file it opens ends the splash phase.
 A frame is late when it comes more than LATE_MARGIN_MS after the one before
 it, beyond the 33 ms frame. Needs Xvfb and xdotool, and a release build with
 the game and the benchmarks (by default in build/).
+
+First, a program that does no work and sleeps to exact 33 ms deadlines
+(vantrel-timer-floor) is measured the same way: the "floor" row is the best
+pacing this machine's timers allow, whatever the game does.
 """
 
 import argparse
@@ -37,6 +41,8 @@ def parse_arguments():
     parser.add_argument("--game", type=Path,
                         help="another build of the game to measure (default: the build's)")
     parser.add_argument("--play-seconds", default=60, type=float)
+    parser.add_argument("--floor-frames", default=900, type=int,
+                        help="frames of the timer floor measured first (0: none)")
     parser.add_argument("--drawing", choices=["batched", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
     return parser.parse_args()
@@ -114,6 +120,15 @@ def wait_for_exit(game):
     sys.exit("the game did not quit")
 
 
+def measure_floor(build, frames):
+    """Wake-up times of a program that only sleeps to exact frame deadlines."""
+    if frames <= 0:
+        return []
+    floor = subprocess.run([str(build / "bench" / "vantrel-timer-floor"), str(frames),
+                            str(FRAME_MS)], check=True, stdout=subprocess.PIPE, text=True)
+    return [int(line) for line in floor.stdout.split()]
+
+
 def percentile(sorted_values, share):
     index = min(len(sorted_values) - 1, int(share * len(sorted_values)))
     return sorted_values[index]
@@ -135,10 +150,12 @@ def main():
     arguments = parse_arguments()
     game_path = (arguments.game or arguments.build / "game" / "vantrel-game").resolve()
     clock_library = (arguments.build / "bench" / "libvantrel-frame-clock.so").resolve()
-    for needed in (game_path, clock_library):
+    floor_program = (arguments.build / "bench" / "vantrel-timer-floor").resolve()
+    for needed in (game_path, clock_library, floor_program):
         if not needed.exists():
             sys.exit(f"{needed} is missing: build the game and the benchmarks first")
 
+    floor = measure_floor(arguments.build.resolve(), arguments.floor_frames)
     run_dir = Path(tempfile.mkdtemp(prefix="vn-frame-pacing-"))
     (run_dir / "sprites").symlink_to(ROOT / "sprites")
     config = "random_seed:7,\n"
@@ -174,6 +191,8 @@ def main():
     late_lines = (run_dir / "vantrel.log").read_text(errors="replace").count(LATE_LOG_LINE)
     print(f"{'phase':8} {'frames':>6} {'late':>6} {'late %':>7} {'mean ms':>9} "
           f"{'p50 ms':>8} {'p99 ms':>8} {'max ms':>8}")
+    if floor:
+        report("floor", floor)
     report("splash", [s for s in swaps if s < sprites])
     report("menu", [s for s in swaps if sprites <= s < play_start])
     report("play", [s for s in swaps if play_start <= s < play_end])

@@ -65,7 +65,10 @@ fi
 mkdir -p "$build/crashes"
 failed=()
 summary=()
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# A small quarantine and no fill of new blocks: the targets allocate and free
+# objects on every input, and the defaults spend most of the time in page
+# faults and memset. Use-after-free within the last 16 MB is still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 for target in "${chosen[@]}"; do
   corpus=$build/corpus/$target

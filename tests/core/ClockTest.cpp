@@ -64,6 +64,32 @@ TEST(ClockTest, SystemReadingIsTheTimeWithinTheHour) {
   }
 }
 
+std::int64_t wallClockNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST(ClockTest, SystemSleepLastsUpToTheNextMillisecondTick) {
+  const std::int64_t nanoseconds_per_millisecond = 1000000;
+  for (int milliseconds : {1, 4}) {
+    std::int64_t before = wallClockNanoseconds();
+    int reading_before = readHourMicroseconds();
+    sleepMilliseconds(milliseconds);
+    std::int64_t after = wallClockNanoseconds();
+    int reading_after = readHourMicroseconds();
+    std::int64_t tick = (before / nanoseconds_per_millisecond + milliseconds + 1) *
+                        nanoseconds_per_millisecond;
+    EXPECT_GE(after, tick - nanoseconds_per_millisecond) << milliseconds << " ms at least";
+    if (before % nanoseconds_per_millisecond != 0) {
+      EXPECT_GE(after, tick) << "a sleep of " << milliseconds << " ms ends on a tick";
+    }
+    if (reading_after >= reading_before) { // not across the top of the hour
+      EXPECT_GE(reading_after - reading_before, milliseconds * 1000);
+    }
+  }
+}
+
 TEST(ClockTest, TimerPeriodRequestsAreGranted) {
   EXPECT_EQ(beginTimerPeriod(1), 0);
   EXPECT_EQ(endTimerPeriod(1), 0);

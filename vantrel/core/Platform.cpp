@@ -13,7 +13,18 @@ const std::uint32_t MICROSECONDS_PER_MINUTE = 60000000;
 const std::uint32_t MICROSECONDS_PER_SECOND = 1000000;
 const std::uint32_t MICROSECONDS_PER_MILLISECOND = 1000;
 const long NANOSECONDS_PER_MILLISECOND = 1000000;
-const int MILLISECONDS_PER_SECOND = 1000;
+const long long NANOSECONDS_PER_SECOND = 1000000000;
+
+long long wallClockNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
+}
+
+long long roundUpToMillisecond(long long nanoseconds) {
+  return (nanoseconds + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND *
+         NANOSECONDS_PER_MILLISECOND;
+}
 } // namespace
 
 int readHourMicroseconds() {
@@ -35,10 +46,16 @@ void sleepMilliseconds(int milliseconds) {
   if (milliseconds <= 0) {
     return;
   }
-  timespec remaining{};
-  remaining.tv_sec = milliseconds / MILLISECONDS_PER_SECOND;
-  remaining.tv_nsec = (milliseconds % MILLISECONDS_PER_SECOND) * NANOSECONDS_PER_MILLISECOND;
-  while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+  // Wake on a millisecond tick of the wall clock, as a 1 ms system timer does:
+  // the readings tick on the same clock, so every sleep measures as a whole
+  // number of milliseconds and the game loop's oversleep correction then
+  // makes each frame exactly its frame time.
+  const long long deadline = roundUpToMillisecond(
+      wallClockNanoseconds() + static_cast<long long>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  timespec wake{};
+  wake.tv_sec = static_cast<time_t>(deadline / NANOSECONDS_PER_SECOND);
+  wake.tv_nsec = static_cast<long>(deadline % NANOSECONDS_PER_SECOND);
+  while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
   }
 }
 

@@ -13,7 +13,9 @@ const int TIMER_PERIOD_REFUSED = 97;
 /// wrapped to 32 bits.
 int readHourMicroseconds();
 
-/// Sleeps the calling thread for `milliseconds`; returns at once for 0 or less.
+/// Sleeps the calling thread for `milliseconds` and up to the next millisecond
+/// tick of the clock that readHourMicroseconds() reads, as a 1 ms system timer
+/// does; returns at once for 0 or less.
 void sleepMilliseconds(int milliseconds);
 
 /// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,

@@ -71,15 +71,19 @@ int SceneGraph::removeObject(Object *object) {
 }
 
 ObjectList SceneGraph::activeObjects() const {
-  return objects;
+  return objects.objects();
 }
 
 ObjectList SceneGraph::solidObjects() const {
-  return solid_objects;
+  return solid_objects.objects();
 }
 
 ObjectList SceneGraph::inactiveObjects() const {
-  return inactive_objects;
+  return inactive_objects.objects();
+}
+
+bool SceneGraph::isListedActive(const Object *object) const {
+  return objects.contains(object);
 }
 
 ObjectList SceneGraph::visibleObjects(int altitude) const {
@@ -88,7 +92,7 @@ ObjectList SceneGraph::visibleObjects(int altitude) const {
                                        altitude, 0, MAX_ALTITUDE);
     return ObjectList();
   }
-  return visible_objects[altitude];
+  return visible_objects[altitude].objects();
 }
 
 int SceneGraph::updateActive(Object *object, bool active) {

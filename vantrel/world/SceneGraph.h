@@ -6,6 +6,7 @@
 
 #include "vantrel/world/Object.h"
 #include "vantrel/world/ObjectList.h"
+#include "vantrel/world/SceneList.h"
 #include "vantrel/world/SpatialIndex.h"
 
 namespace vn {
@@ -31,6 +32,9 @@ public:
   ObjectList solidObjects() const;
   ObjectList inactiveObjects() const;
   ///@}
+
+  /// Whether the object is in the list of active objects, without copying it.
+  bool isListedActive(const Object *object) const;
 
   /// The active visible objects at `altitude`; empty, and logged, for an
   /// altitude outside 0 to MAX_ALTITUDE.
@@ -76,10 +80,10 @@ private:
   int insertVisible(Object *object, int altitude);
   int removeVisible(Object *object, int altitude);
 
-  ObjectList objects;
-  ObjectList solid_objects;
-  ObjectList visible_objects[MAX_ALTITUDE + 1];
-  ObjectList inactive_objects;
+  SceneList objects;
+  SceneList solid_objects;
+  SceneList visible_objects[MAX_ALTITUDE + 1];
+  SceneList inactive_objects;
 
   SpatialIndex spatial_index;
   SpatialIndex::Rank next_rank = 0;

@@ -13,7 +13,14 @@ constexpr int FIRST_INDEX_BITS = 6;
 // Fibonacci hashing: the high bits of this product are well mixed.
 constexpr std::uint64_t MIXER = 0x9E3779B97F4A7C15ull;
 
+// Objects are larger than this, so their addresses differ above these bits.
+constexpr int ADDRESS_SPACING_BITS = 4;
+
 } // namespace
+
+std::uint64_t SlotTable::keyOfAddress(const void *address) {
+  return reinterpret_cast<std::uintptr_t>(address) >> ADDRESS_SPACING_BITS;
+}
 
 int SlotTable::find(std::uint64_t key) const {
   if (places.empty()) {

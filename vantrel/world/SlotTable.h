@@ -16,6 +16,10 @@ public:
   /// What a key with nothing stored under it finds.
   static constexpr int NO_SLOT = -1;
 
+  /// The key of an object's address: objects are larger than 16 bytes, so
+  /// their addresses differ above the lowest bits.
+  static std::uint64_t keyOfAddress(const void *address);
+
   /// The slot stored under `key`, or NO_SLOT.
   int find(std::uint64_t key) const;
 

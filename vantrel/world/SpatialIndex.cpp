@@ -10,9 +10,6 @@ namespace {
 
 constexpr int NO_SLOT = SlotTable::NO_SLOT;
 
-// Objects are larger than this, so their addresses differ above these bits.
-constexpr int ADDRESS_SPACING_BITS = 4;
-
 constexpr int X_AXIS = 0;
 constexpr int Y_AXIS = 1;
 
@@ -217,17 +214,13 @@ std::int64_t SpatialIndex::firstBucketReaching(int level, int axis, std::int64_t
   return floorDivide(first - reach, side);
 }
 
-std::uint64_t SpatialIndex::keyOf(const Object *object) {
-  return reinterpret_cast<std::uintptr_t>(object) >> ADDRESS_SPACING_BITS;
-}
-
 int SpatialIndex::slotOf(const Object *object) const {
   const int hint = object->index_slot;
   if (hint >= 0 && static_cast<size_t>(hint) < entries.size() &&
       entries[static_cast<size_t>(hint)].object == object) {
     return hint;
   }
-  return slots.find(keyOf(object));
+  return slots.find(SlotTable::keyOfAddress(object));
 }
 
 int SpatialIndex::newSlot(Object *object) {
@@ -242,7 +235,7 @@ int SpatialIndex::newSlot(Object *object) {
     free_slots.pop_back();
     entries[static_cast<size_t>(slot)] = entry;
   }
-  slots.assign(keyOf(object), slot);
+  slots.assign(SlotTable::keyOfAddress(object), slot);
   object->index_slot = slot;
   tally(entry.area, +1);
   link(slot);
@@ -253,7 +246,7 @@ void SpatialIndex::freeSlot(int slot) {
   unlink(slot);
   Entry &entry = entries[static_cast<size_t>(slot)];
   tally(entry.area, -1);
-  slots.erase(keyOf(entry.object));
+  slots.erase(SlotTable::keyOfAddress(entry.object));
   entry.object = nullptr;
   free_slots.push_back(slot);
 }

@@ -120,8 +120,6 @@ private:
   };
 
   static Bucket bucketOf(Area area);
-  static std::uint64_t keyOf(const Object *object);
-
   /// Counts a member in (+1) or out (-1) of its level's tallies.
   void tally(Area area, int change);
 

@@ -18,15 +18,6 @@ namespace vn {
 
 namespace {
 
-bool listContains(const ObjectList &list, const Object *object) {
-  for (ObjectListIterator it(&list); !it.isDone(); it.next()) {
-    if (it.currentObject() == object) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The start of a window of `extent` cells centred on `centre`, kept within [0, limit].
 int viewStart(int centre, int extent, int limit) {
   int start = centre - extent / 2;
@@ -344,7 +335,7 @@ int WorldManager::setViewFollowing(Object *object) {
     view_following = nullptr;
     return 0;
   }
-  if (!listContains(scene_graph.activeObjects(), object)) {
+  if (!scene_graph.isListedActive(object)) {
     return -1;
   }
   view_following = object;
