@@ -78,8 +78,8 @@ TEST(ClockTest, SystemSleepLastsUpToTheNextMillisecondTick) {
     sleepMilliseconds(milliseconds);
     std::int64_t after = wallClockNanoseconds();
     int reading_after = readHourMicroseconds();
-    std::int64_t tick = (before / nanoseconds_per_millisecond + milliseconds + 1) *
-                        nanoseconds_per_millisecond;
+    std::int64_t tick =
+        (before / nanoseconds_per_millisecond + milliseconds + 1) * nanoseconds_per_millisecond;
     EXPECT_GE(after, tick - nanoseconds_per_millisecond) << milliseconds << " ms at least";
     if (before % nanoseconds_per_millisecond != 0) {
       EXPECT_GE(after, tick) << "a sleep of " << milliseconds << " ms ends on a tick";

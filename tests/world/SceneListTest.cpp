@@ -32,13 +32,15 @@ TEST(SceneListTest, KeepsTheOrderAndAnswersOfAnObjectListThroughRandomChanges) {
         // Removals outnumber insertions now and then, so that the list empties and compacts.
         const bool removing = (i / 2000) % 2 == 0 ? random() % 3 == 0 : random() % 3 != 0;
         if (removing) {
-          ASSERT_EQ(reference.remove(object), list.remove(object)) << "seed " << seed << " step " << i;
+          ASSERT_EQ(reference.remove(object), list.remove(object))
+              << "seed " << seed << " step " << i;
         } else {
           ASSERT_EQ(reference.insert(object), list.insert(object));
         }
         ASSERT_EQ(reference.getCount(), list.getCount()) << "seed " << seed << " step " << i;
         if (i % 97 == 0) {
-          ASSERT_EQ(contents(reference), contents(list.objects())) << "seed " << seed << " step " << i;
+          ASSERT_EQ(contents(reference), contents(list.objects()))
+              << "seed " << seed << " step " << i;
         }
       }
       EXPECT_EQ(contents(reference), contents(list.objects()));

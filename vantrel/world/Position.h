@@ -3,28 +3,32 @@
 
 namespace vn {
 
-/// A character cell: column x, row y.
+/// A character cell: column x, row y. Defined here in full, so that the
+/// world's inner loops read cells without a call.
 class Position {
 public:
   /// The cell (x, y), or (0, 0).
   ///@{
-  Position();
-  Position(int x, int y);
+  Position() : Position(0, 0) {}
+  Position(int x, int y) : x(x), y(y) {}
   ///@}
 
   /// The column and the row; setXY sets both.
   ///@{
-  int getX() const;
-  int getY() const;
-  void setX(int x);
-  void setY(int y);
-  void setXY(int x, int y);
+  int getX() const { return x; }
+  int getY() const { return y; }
+  void setX(int new_x) { x = new_x; }
+  void setY(int new_y) { y = new_y; }
+  void setXY(int new_x, int new_y) {
+    x = new_x;
+    y = new_y;
+  }
   ///@}
 
   /// Equal when both coordinates are.
   ///@{
-  bool operator==(const Position &other) const;
-  bool operator!=(const Position &other) const;
+  bool operator==(const Position &other) const { return x == other.x && y == other.y; }
+  bool operator!=(const Position &other) const { return !(*this == other); }
   ///@}
 
 private:
