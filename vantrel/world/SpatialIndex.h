@@ -86,13 +86,15 @@ private:
   /// Buckets come in levels of sizes: a member lives in one bucket of the
   /// first level whose buckets are at least as wide and tall as its box, the
   /// one of its top-left cell. Members larger than every level live apart.
-  static constexpr int LEVELS = 8;
-  static constexpr std::int64_t SMALLEST_BUCKET_SIDE = 8;
+  /// Buckets of 4 cells keep a search in a packed world to a few members;
+  /// smaller ones cost sparse worlds more than they save (BENCHMARKS.md).
+  static constexpr int LEVELS = 9;
+  static constexpr std::int64_t SMALLEST_BUCKET_SIDE = 4;
   static constexpr std::int64_t LEVEL_GROWTH = 4;
 
   /// Extents are counted in this many bins per level, so that a search
   /// reaches back only as far as the widest member of a level needs.
-  static constexpr int EXTENT_BINS = 8;
+  static constexpr int EXTENT_BINS = 4;
 
   struct Bucket {
     int level;
