@@ -1,6 +1,10 @@
 #include "game/Game.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <system_error>
 
 #include "game/Background.h"
 #include "game/Bird.h"
@@ -14,6 +18,7 @@
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/resources/ResourceManager.h"
+#include "vantrel/resources/SpriteReport.h"
 #include "vantrel/splash/Splash.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
@@ -29,6 +34,27 @@ const std::string GAME_SPRITE_LABELS[] = {
     Player::DUCK_SPRITE_LABEL, Bird::SPRITE_LABEL,   Missile::SPRITE_LABEL,
     Explosion::SPRITE_LABEL,   Menu::SPRITE_LABEL,   Background::SPRITE_LABEL,
 };
+
+/// Why the sprites folder cannot be listed (missing, unreadable, not a
+/// folder), or nothing when it can: without it there is nothing to play.
+std::optional<std::string> spriteFolderFault() {
+  std::error_code error;
+  std::filesystem::directory_iterator listing(SPRITE_FOLDER, error);
+  if (error) {
+    return error.message();
+  }
+  return std::nullopt;
+}
+
+/// Names on the terminal, in the sprite tool's form, what keeps a sprite file
+/// from loading, so that a modder sees it without opening the log.
+void reportBrokenSprite(const std::string &file) {
+  const vn::SpriteReport report(std::cerr);
+  const std::optional<vn::SpriteFile> sprite_file = report.read(file);
+  if (sprite_file) {
+    report.reportProblems(file, *sprite_file);
+  }
+}
 
 /// Stops the engine after a failed start; the exit status tells scripts and launchers.
 int failStart(const char *message) {
@@ -60,18 +86,22 @@ int playGame(const std::function<void()> &before_run) {
 }
 
 int loadGameSprites() {
+  if (const std::optional<std::string> fault = spriteFolderFault()) {
+    vn::LogManager::getInstance().writeError(
+        "loadGameSprites(): Unable to read the folder '%s': %s.", SPRITE_FOLDER.c_str(),
+        fault->c_str());
+    return -1;
+  }
   vn::ResourceManager &resource_manager = vn::ResourceManager::getInstance();
-  int result = 0;
   for (const std::string &label : GAME_SPRITE_LABELS) {
-    // Every sprite is tried, so that the log and the terminal name each one missing.
+    // One broken file spoils only its own objects: the resource manager has
+    // logged why, and each object without its sprite logs a warning.
     const std::string file = SPRITE_FOLDER + label + SPRITE_FILE_SUFFIX;
     if (resource_manager.loadSprite(file, label) != 0) {
-      vn::LogManager::getInstance().writeError(
-          "loadGameSprites(): Unable to load sprite '%s' from '%s'.", label.c_str(), file.c_str());
-      result = -1;
+      reportBrokenSprite(file);
     }
   }
-  return result;
+  return 0;
 }
 
 void createMenu() {

@@ -16,9 +16,10 @@ class Object;
 /// EXIT_FAILURE, with the reason on the terminal and in the log, when start-up fails.
 int playGame(const std::function<void()> &before_run = {});
 
-/// Loads the game's sprites from "sprites/<label>-spr.txt", one per label.
-/// -1, after naming each sprite that failed on the terminal and in the log,
-/// when any of them cannot be loaded: the game is not playable without them.
+/// Loads the game's sprites from "sprites/<label>-spr.txt", one per label. A
+/// file that does not load is named on the terminal with what is wrong in it,
+/// and the others are still loaded. -1, said on the terminal and in the log,
+/// only when the sprites folder cannot be read: nothing could be played.
 int loadGameSprites();
 
 /// Creates the menu, which the world owns from then on.

@@ -43,6 +43,7 @@ namespace vn {}
 #include "vantrel/resources/Sprite.h"
 #include "vantrel/resources/SpriteFile.h"
 #include "vantrel/resources/SpriteFileProblem.h"
+#include "vantrel/resources/SpriteReport.h"
 
 #include "vantrel/graphics/BatchedCellDrawer.h"
 #include "vantrel/graphics/CellDrawer.h"

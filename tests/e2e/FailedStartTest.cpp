@@ -62,8 +62,7 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
     {"MissingSpritesFolder",
      [](const test::TestRunDir &dir) { fs::remove(fs::path(dir.getPath()) / "sprites"); },
      false,
-     {"loadGameSprites(): Unable to load sprite 'platform' from 'sprites/platform-spr.txt'.",
-      "loadGameSprites(): Unable to load sprite 'background' from 'sprites/background-spr.txt'.",
+     {"loadGameSprites(): Unable to read the folder 'sprites/': No such file or directory.",
       "Error loading the game's sprites!"},
      false},
     {"SpritesFolderIsAFile",
@@ -72,7 +71,8 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
        dir.writeFile("sprites", "frames 1\n");
      },
      false,
-     {"loadGameSprites(): Unable to load sprite 'menu' from 'sprites/menu-spr.txt'."},
+     {"loadGameSprites(): Unable to read the folder 'sprites/': Not a directory.",
+      "Error loading the game's sprites!"},
      false},
     // A folder where the log file should be: not even root can write it.
     {"LogCannotBeWritten",

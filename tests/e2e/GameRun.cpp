@@ -16,6 +16,7 @@ namespace vn::e2e {
 namespace {
 
 const char *const WINDOW_TITLE = "Vantrel";
+const char *const SPRITE_FOLDER = "sprites";
 const std::string CONFIG = "random_seed:7,\n";
 const char *const LOG_FILE = "vantrel.log";
 const char *const ERRORS_FILE = "errors.txt";
@@ -45,13 +46,27 @@ std::vector<std::string> linesOf(const std::string &text) {
 } // namespace
 
 GameRun::GameRun() : display(server.getDisplayName()), xdotool(server) {
-  fs::create_directory_symlink(fs::path(VN_SOURCE_DIR) / "sprites",
-                               fs::path(run_dir.getPath()) / "sprites");
+  fs::create_directory_symlink(fs::path(VN_SOURCE_DIR) / SPRITE_FOLDER,
+                               fs::path(run_dir.getPath()) / SPRITE_FOLDER);
   run_dir.writeFile("vn-config.txt", CONFIG);
 }
 
 void GameRun::addConfig(const std::string &lines) {
   run_dir.writeFile("vn-config.txt", CONFIG + lines);
+}
+
+void GameRun::replaceSprite(const std::string &file_name, const std::string &content) {
+  const fs::path shipped = fs::path(VN_SOURCE_DIR) / SPRITE_FOLDER;
+  const fs::path folder = fs::path(run_dir.getPath()) / SPRITE_FOLDER;
+  if (fs::is_symlink(folder)) {
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const fs::directory_entry &entry : fs::directory_iterator(shipped)) {
+      fs::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+  }
+  fs::remove(folder / file_name);
+  run_dir.writeFile((fs::path(SPRITE_FOLDER) / file_name).string(), content);
 }
 
 void GameRun::launch(const std::vector<std::string> &extra_environment) {

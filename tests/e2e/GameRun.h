@@ -35,6 +35,10 @@ protected:
   /// Adds lines to the game's "vn-config.txt" (which sets a fixed random seed).
   void addConfig(const std::string &lines);
 
+  /// Puts `content` in place of the shipped sprite file `file_name` (as
+  /// "menu-spr.txt"); the other sprite files stay the shipped ones.
+  void replaceSprite(const std::string &file_name, const std::string &content);
+
   /// Starts the game, waits for its window and gives it the keyboard focus;
   /// `extra_environment` holds "NAME=value" entries for the game alone.
   void launch(const std::vector<std::string> &extra_environment = {});

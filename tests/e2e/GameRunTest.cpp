@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "e2e/GameScreens.h"
 
 namespace vn::e2e {
 namespace {
@@ -14,11 +15,6 @@ const std::chrono::seconds GAME_OVER_TIMEOUT(180);
 
 /// Where things show on the 80 x 24 grid.
 const CellArea SPLASH_NAME_ROWS = {0, 8, Screen::COLUMNS - 1, 15};
-const CellArea SCORE_CORNER = {56, 0, Screen::COLUMNS - 1, 2};
-const CellArea PLATFORM_ROWS = {0, 13, Screen::COLUMNS - 1, Screen::ROWS - 1};
-const CellArea BACKGROUND_ROWS = {0, 16, Screen::COLUMNS - 1, Screen::ROWS - 1};
-/// The menu's yellow frame reaches at least this far to every side.
-const CellArea MENU_FRAME_REACH = {2, 2, 77, 21};
 /// The player starts at cell (10, 10), its 3 x 4 figure centred there.
 const CellArea PLAYER_START = {9, 8, 11, 11};
 /// Cells the player must run to the right to show that it runs.
@@ -32,20 +28,6 @@ bool showsSplash(const Screen &screen) {
 
 bool showsInsect(const Screen &screen) {
   return screen.shows(BLUE);
-}
-
-/// The yellow menu frame around the whole window, and no game.
-bool showsMenu(const Screen &screen) {
-  const std::optional<CellArea> yellow = screen.areaOf(YELLOW);
-  return yellow && yellow->left <= MENU_FRAME_REACH.left && yellow->top <= MENU_FRAME_REACH.top &&
-         yellow->right >= MENU_FRAME_REACH.right && yellow->bottom >= MENU_FRAME_REACH.bottom &&
-         !screen.shows(GREEN) && !screen.shows(WHITE);
-}
-
-/// Green platforms, the white player, the blue background and the yellow score.
-bool showsGame(const Screen &screen) {
-  return screen.shows(GREEN, PLATFORM_ROWS) && screen.shows(WHITE) &&
-         screen.shows(BLUE, BACKGROUND_ROWS) && screen.shows(YELLOW, SCORE_CORNER);
 }
 
 bool showsSword(const Screen &screen) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "SpriteReport.h"
+#include "vantrel/resources/SpriteReport.h"
 
 namespace sprite_tool {
 
@@ -23,7 +23,7 @@ private:
   bool checkFolder(const std::string &path) const;
   bool checkFile(const std::string &path) const;
 
-  SpriteReport report;
+  vn::SpriteReport report;
 };
 
 } // namespace sprite_tool

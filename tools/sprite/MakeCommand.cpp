@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "ExitStatus.h"
-#include "SpriteReport.h"
 #include "vantrel/resources/SpriteFile.h"
+#include "vantrel/resources/SpriteReport.h"
 
 namespace sprite_tool {
 
@@ -75,7 +75,7 @@ bool MakeCommand::readText(const std::string &input, TextArt &art) const {
   }
   std::ifstream file(input, std::ios::binary);
   if (!file.is_open()) {
-    SpriteReport(err).reportError(input, "cannot open file");
+    vn::SpriteReport(err).reportError(input, "cannot open file");
     return false;
   }
   art.read(file);
@@ -92,7 +92,7 @@ bool MakeCommand::checkText(const std::string &input, const TextArt &art, char t
   if (!art.getUndrawables().empty()) {
     return false;
   }
-  SpriteReport report(err);
+  vn::SpriteReport report(err);
   if (art.getWidth() == 0) {
     report.reportError(name, "no text to make a sprite of");
     return false;
@@ -115,10 +115,10 @@ bool MakeCommand::writeSprite(const std::string &output, const std::string &colo
   std::ofstream file(output, std::ios::binary);
   sprite.write(file);
   if (!file.flush()) {
-    SpriteReport(err).reportError(output, "cannot write file");
+    vn::SpriteReport(err).reportError(output, "cannot write file");
     return false;
   }
-  out << output << ": " << SpriteReport::describe(sprite) << '\n';
+  out << output << ": " << vn::SpriteReport::describe(sprite) << '\n';
   return true;
 }
 

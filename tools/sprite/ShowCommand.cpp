@@ -8,7 +8,7 @@
 #include "ContactSheet.h"
 #include "EngineWindow.h"
 #include "ExitStatus.h"
-#include "SpriteReport.h"
+#include "vantrel/resources/SpriteReport.h"
 
 namespace sprite_tool {
 
@@ -64,8 +64,8 @@ int ShowCommand::run(const CommandLine &command_line) const {
                       " one of at least 0");
   }
   const std::string &path = operands[0];
-  const std::optional<vn::SpriteFile> file = SpriteReport(err).read(path);
-  if (!file || !SpriteReport(err).reportProblems(path, *file)) {
+  const std::optional<vn::SpriteFile> file = vn::SpriteReport(err).read(path);
+  if (!file || !vn::SpriteReport(err).reportProblems(path, *file)) {
     return EXIT_PROBLEMS;
   }
   if (!EngineWindow::hasDisplay()) {
@@ -92,14 +92,14 @@ int ShowCommand::writeSheet(const vn::SpriteFile &file, const std::string &pictu
   sheet.draw(labelColor(background));
   sf::Image image;
   if (!window.capture(image)) {
-    SpriteReport(err).reportError(picture, "the sprite is too large to draw in one picture");
+    vn::SpriteReport(err).reportError(picture, "the sprite is too large to draw in one picture");
     return EXIT_PROBLEMS;
   }
   if (!image.saveToFile(picture)) {
-    SpriteReport(err).reportError(picture, "cannot write the picture");
+    vn::SpriteReport(err).reportError(picture, "cannot write the picture");
     return EXIT_PROBLEMS;
   }
-  out << picture << ": " << SpriteReport::describe(file) << '\n';
+  out << picture << ": " << vn::SpriteReport::describe(file) << '\n';
   return EXIT_DONE;
 }
 

@@ -1,24 +1,24 @@
-#include "SpriteReport.h"
+#include "vantrel/resources/SpriteReport.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <ostream>
 
-namespace sprite_tool {
+namespace vn {
 
 SpriteReport::SpriteReport(std::ostream &out) : out(out) {}
 
-std::optional<vn::SpriteFile> SpriteReport::read(const std::string &path) const {
+std::optional<SpriteFile> SpriteReport::read(const std::string &path) const {
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) {
     reportError(path, std::string("cannot open file: ") + std::strerror(errno));
     return std::nullopt;
   }
-  return vn::SpriteFile::read(in);
+  return SpriteFile::read(in);
 }
 
-bool SpriteReport::report(const std::string &path, const vn::SpriteFile &file) const {
+bool SpriteReport::report(const std::string &path, const SpriteFile &file) const {
   if (!reportProblems(path, file)) {
     return false;
   }
@@ -26,8 +26,8 @@ bool SpriteReport::report(const std::string &path, const vn::SpriteFile &file) c
   return true;
 }
 
-bool SpriteReport::reportProblems(const std::string &path, const vn::SpriteFile &file) const {
-  for (const vn::SpriteFileProblem &problem : file.getProblems()) {
+bool SpriteReport::reportProblems(const std::string &path, const SpriteFile &file) const {
+  for (const SpriteFileProblem &problem : file.getProblems()) {
     out << path << ':' << problem.getLine() << ": " << (problem.isError() ? "error: " : "warning: ")
         << problem.describe() << '\n';
   }
@@ -38,11 +38,11 @@ void SpriteReport::reportError(const std::string &path, const std::string &messa
   out << path << ": error: " << message << '\n';
 }
 
-std::string SpriteReport::describe(const vn::SpriteFile &file) {
+std::string SpriteReport::describe(const SpriteFile &file) {
   const int frames = file.getFrameCount();
   return std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " of " +
          std::to_string(file.getWidth()) + " x " + std::to_string(file.getHeight()) + ", " +
-         vn::colorName(file.getColor());
+         colorName(file.getColor());
 }
 
-} // namespace sprite_tool
+} // namespace vn

@@ -1,0 +1,30 @@
+#include "e2e/GameScreens.h"
+
+#include <optional>
+
+namespace vn::e2e {
+
+namespace {
+
+/// Where things show on the 80 x 24 grid.
+const CellArea SCORE_CORNER = {56, 0, Screen::COLUMNS - 1, 2};
+const CellArea PLATFORM_ROWS = {0, 13, Screen::COLUMNS - 1, Screen::ROWS - 1};
+const CellArea BACKGROUND_ROWS = {0, 16, Screen::COLUMNS - 1, Screen::ROWS - 1};
+/// The menu's yellow frame reaches at least this far to every side.
+const CellArea MENU_FRAME_REACH = {2, 2, 77, 21};
+
+} // namespace
+
+bool showsMenu(const Screen &screen) {
+  const std::optional<CellArea> yellow = screen.areaOf(YELLOW);
+  return yellow && yellow->left <= MENU_FRAME_REACH.left && yellow->top <= MENU_FRAME_REACH.top &&
+         yellow->right >= MENU_FRAME_REACH.right && yellow->bottom >= MENU_FRAME_REACH.bottom &&
+         !screen.shows(GREEN) && !screen.shows(WHITE);
+}
+
+bool showsGame(const Screen &screen) {
+  return screen.shows(GREEN, PLATFORM_ROWS) && screen.shows(WHITE) &&
+         screen.shows(BLUE, BACKGROUND_ROWS) && screen.shows(YELLOW, SCORE_CORNER);
+}
+
+} // namespace vn::e2e
