@@ -16,7 +16,7 @@ namespace vn {}
 #include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/core/Manager.h"
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/SystemTimeSource.h"
 #include "vantrel/core/TimeSource.h"
 
@@ -49,7 +49,7 @@ namespace vn {}
 #include "vantrel/graphics/CellDrawer.h"
 #include "vantrel/graphics/CharacterCell.h"
 #include "vantrel/graphics/Color.h"
-#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/platform/DrawingPath.h"
 #include "vantrel/graphics/DrawnArea.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/graphics/PerCellDrawer.h"

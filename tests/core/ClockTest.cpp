@@ -7,7 +7,7 @@
 
 #include "support/SimulatedTimeSource.h"
 #include "vantrel/core/Clock.h"
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/TimeSource.h"
 
 namespace vn {

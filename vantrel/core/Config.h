@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/platform/DrawingPath.h"
 
 namespace vn {
 

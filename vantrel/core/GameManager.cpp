@@ -9,7 +9,7 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/TimeSource.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/InputManager.h"

@@ -1,6 +1,6 @@
 #include "vantrel/core/SystemTimeSource.h"
 
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 
 namespace vn {
 

@@ -8,7 +8,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include "vantrel/graphics/CharacterCell.h"
-#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/platform/DrawingPath.h"
 
 namespace vn {
 

@@ -5,7 +5,7 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {

@@ -1,7 +1,5 @@
-#ifndef VN_PLATFORM_H
-#define VN_PLATFORM_H
-
-#include <string>
+#ifndef VN_PLATFORM_SYSTEM_CLOCK_H
+#define VN_PLATFORM_SYSTEM_CLOCK_H
 
 namespace vn {
 
@@ -24,10 +22,6 @@ void sleepMilliseconds(int milliseconds);
 int beginTimerPeriod(int milliseconds);
 int endTimerPeriod(int milliseconds);
 ///@}
-
-/// Whether the window system's display can be reached; a window library may
-/// abort the program when it cannot. `display_name` names the display tried.
-bool canOpenDisplay(std::string &display_name);
 
 } // namespace vn
 

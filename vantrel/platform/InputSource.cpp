@@ -1,4 +1,4 @@
-#include "vantrel/input/InputSource.h"
+#include "vantrel/platform/InputSource.h"
 
 namespace vn {
 

@@ -1,4 +1,4 @@
-#include "vantrel/graphics/DrawingPath.h"
+#include "vantrel/platform/DrawingPath.h"
 
 namespace vn {
 

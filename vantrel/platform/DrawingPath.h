@@ -1,5 +1,5 @@
-#ifndef VN_DRAWING_PATH_H
-#define VN_DRAWING_PATH_H
+#ifndef VN_PLATFORM_DRAWING_PATH_H
+#define VN_PLATFORM_DRAWING_PATH_H
 
 #include <string>
 

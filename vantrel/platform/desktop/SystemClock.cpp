@@ -1,10 +1,8 @@
-#include "vantrel/core/Platform.h"
+#include "vantrel/platform/SystemClock.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-
-#include <X11/Xlib.h>
 
 namespace vn {
 
@@ -66,19 +64,6 @@ int beginTimerPeriod(int) {
 
 int endTimerPeriod(int) {
   return 0;
-}
-
-bool canOpenDisplay(std::string &display_name) {
-  display_name = XDisplayName(nullptr);
-  if (display_name.empty()) {
-    display_name = "none: DISPLAY is not set";
-  }
-  Display *display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    return false;
-  }
-  XCloseDisplay(display);
-  return true;
 }
 
 } // namespace vn

@@ -1,0 +1,98 @@
+#ifndef VN_PLATFORM_CELL_SURFACE_H
+#define VN_PLATFORM_CELL_SURFACE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vantrel/platform/DrawingPath.h"
+#include "vantrel/platform/InputEvent.h"
+#include "vantrel/platform/InputSource.h"
+#include "vantrel/platform/Rgb.h"
+
+namespace vn {
+
+/// A rectangle in pixels.
+struct PixelRect {
+  float left;
+  float top;
+  float width;
+  float height;
+};
+
+/// One character to draw, placed in pixels: a background rectangle, and the
+/// character on top of it, bold, its text origin at `origin`.
+struct CellPicture {
+  PixelRect background;
+  Rgb background_color;
+  /// Where the character's text is placed; its glyph hangs below the origin
+  /// as in any text line of `character_size`.
+  float origin_x;
+  float origin_y;
+  /// The character, a Unicode code point; a space or other blank draws only
+  /// the background.
+  std::uint32_t code_point;
+  Rgb color;
+  /// The character's size in pixels, as a text line's height.
+  unsigned int character_size;
+};
+
+/// What the window is opened with.
+struct SurfaceSettings {
+  int horizontal_pixels;
+  int vertical_pixels;
+  std::string title;
+  /// The configuration's window style value.
+  int style;
+  bool show_mouse;
+  /// The TrueType font's file, found already.
+  std::string font_file;
+  DrawingPath drawing_path;
+};
+
+/// The window of character cells a game draws into and reads input from: the
+/// one thing each back-end must give for the picture. Cells are drawn in the
+/// order they come and shown together by `present`.
+class CellSurface {
+public:
+  /// How opening ended.
+  enum Opening {
+    OPENED,
+    NO_DISPLAY, ///< the window system cannot be reached; `getDisplayName` says which
+    NO_WINDOW,  ///< the window could not be made
+    NO_FONT,    ///< the font cannot be read
+  };
+
+  virtual ~CellSurface();
+
+  /// Opens the window and loads the font; only an opened surface draws.
+  virtual Opening open(const SurfaceSettings &settings) = 0;
+
+  /// The display that opening tried, for the message when it cannot be reached.
+  virtual std::string getDisplayName() const = 0;
+
+  /// The size of the whole screen in pixels, as far as the back-end knows it.
+  virtual PixelPoint getScreenSize() const = 0;
+
+  /// Draws `cell`, or queues it to be drawn, in order, before `present`.
+  virtual void draw(const CellPicture &cell) = 0;
+
+  /// Shows everything drawn since the last `clear`.
+  virtual void present() = 0;
+
+  /// Starts the next picture: every pixel `color`.
+  virtual void clear(Rgb color) = 0;
+
+  /// Draws along `path` from now on, when the back-end has more than one way.
+  virtual void setDrawingPath(DrawingPath path) = 0;
+
+  /// The window's events and the keyboard and mouse state.
+  virtual InputSource &getInputSource() = 0;
+};
+
+/// The back-end's surface, not yet open.
+std::unique_ptr<CellSurface> makeCellSurface();
+
+} // namespace vn
+
+#endif
