@@ -23,7 +23,9 @@ namespace vn {
 /// in clip coordinates by the very arithmetic that projects sf::Text and
 /// sf::RectangleShape with their own translations (FixedPipelineProjection),
 /// and drawn through a view that leaves clip coordinates as they are: every
-/// cell of one character size goes in one draw call.
+/// cell of one character size goes in one draw call. The picture is exact
+/// where the window's scale is; elsewhere an antialiased edge pixel here and
+/// there is shaded a level apart.
 ///
 /// While the target is known to have been cleared, what provably changes no
 /// pixel is left out: anything wholly off the target, and a background

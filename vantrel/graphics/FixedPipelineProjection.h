@@ -20,8 +20,10 @@ namespace vn {
 ///   view only the scaled coordinate and the translation column are summed).
 ///
 /// Vertices placed this way and drawn through clipSpaceView(), where OpenGL
-/// takes them as they are, land on the very positions, to the last bit, that
-/// drawing each drawable with its own translation gives them.
+/// takes them as they are, land where drawing each drawable with its own
+/// translation puts them, on every window whose scale is exact. Elsewhere
+/// Mesa's llvmpipe still rounds a few of them one step apart (its exact steps
+/// are not all known), which shades the odd glyph edge pixel a level apart.
 class FixedPipelineProjection {
 public:
   /// Projects through `view`.
