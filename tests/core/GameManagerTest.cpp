@@ -359,15 +359,25 @@ private:
   std::vector<std::string> &timeline;
 };
 
-TEST_F(LoopTest, GameOverEndsTheLoopAfterTheWholeIteration) {
-  WorldManager &world = WorldManager::getInstance();
-  world.setBoundary(Box(Position(0, 0), 80, 24));
-  world.setView(Box(Position(0, 0), 80, 24));
+/// A world of one witness that moves a column to the right in every update.
+class IterationTest : public LoopTest {
+protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    WorldManager &world = WorldManager::getInstance();
+    world.setBoundary(Box(Position(0, 0), 80, 24));
+    world.setView(Box(Position(0, 0), 80, 24));
+    witness = new Witness(timeline);
+    witness->setPosition(Position(10, 10));
+    witness->setXVelocity(1);
+    ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+  }
+
   std::vector<std::string> timeline;
-  auto *witness = new Witness(timeline);
-  witness->setPosition(Position(10, 10));
-  witness->setXVelocity(1);
-  ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+  Witness *witness = nullptr;
+};
+
+TEST_F(IterationTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   addStepper(2);
 
   game.run();
@@ -382,15 +392,7 @@ TEST_F(LoopTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   EXPECT_TRUE(game.getGameOver());
 }
 
-TEST_F(LoopTest, StepRunsOneWholeIterationAtOnceEvenAfterGameOver) {
-  WorldManager &world = WorldManager::getInstance();
-  world.setBoundary(Box(Position(0, 0), 80, 24));
-  world.setView(Box(Position(0, 0), 80, 24));
-  std::vector<std::string> timeline;
-  auto *witness = new Witness(timeline);
-  witness->setPosition(Position(10, 10));
-  witness->setXVelocity(1);
-  ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+TEST_F(IterationTest, StepRunsOneWholeIterationAtOnceEvenAfterGameOver) {
   game.setGameOver();
 
   for (int iteration = 0; iteration < 3; iteration++) {
