@@ -56,7 +56,8 @@ int logNotStarted(const Manager &manager) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), text_color(sf::Color::White) {
+      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
+      text_color(sf::Color::White) {
   setType("GraphicsManager");
 }
 
@@ -94,7 +95,8 @@ int GraphicsManager::startUp() {
                    config.getFontFile().c_str());
     return -1;
   }
-  drawer = makeCellDrawer(config.getDrawingPath(), *window, font);
+  drawing_path = config.getDrawingPath();
+  drawer = makeCellDrawer(drawing_path, *window, font);
   Manager::startUp();
   log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
   return 0;
@@ -168,7 +170,7 @@ int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
   cell.background = sf::FloatRect(left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
                                   top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
                                   cellHeight() - RECTANGLE_HEIGHT_SHORTFALL);
-  cell.background_color = background_color;
+  cell.background_color = SFML_COLORS[background_color];
   cell.origin = sf::Vector2f(left, top);
   cell.ch = ch;
   cell.color = text_color;
@@ -234,8 +236,9 @@ int GraphicsManager::refreshDisplay() {
   }
   drawer->flush();
   window->display();
-  window->clear(background_color);
-  drawer->targetCleared(background_color);
+  const sf::Color background = SFML_COLORS[background_color];
+  window->clear(background);
+  drawer->targetCleared(background);
   return 0;
 }
 
@@ -247,8 +250,12 @@ bool GraphicsManager::setBackgroundColor(Color color) {
         color);
     return false;
   }
-  background_color = SFML_COLORS[color];
+  background_color = color;
   return true;
+}
+
+Color GraphicsManager::getBackgroundColor() const {
+  return background_color;
 }
 
 void GraphicsManager::setDrawingPath(DrawingPath path) {
@@ -256,7 +263,12 @@ void GraphicsManager::setDrawingPath(DrawingPath path) {
     return;
   }
   drawer->flush();
-  drawer = makeCellDrawer(path, *window, font);
+  drawing_path = path;
+  drawer = makeCellDrawer(drawing_path, *window, font);
+}
+
+DrawingPath GraphicsManager::getDrawingPath() const {
+  return drawing_path;
 }
 
 int GraphicsManager::getHorizontalChars() const {

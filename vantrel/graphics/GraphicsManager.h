@@ -54,12 +54,20 @@ public:
   /// Draws what is queued and shows it, then clears for the next frame.
   int refreshDisplay();
 
-  /// False for a value outside the eight colours.
+  /// The colour each frame starts from; black until set. Setting a value
+  /// outside the eight colours is refused with false.
+  ///@{
   bool setBackgroundColor(Color color);
+  Color getBackgroundColor() const;
+  ///@}
 
   /// Draws along `path` from now on; what is queued is drawn first. Start-up
-  /// takes the configured path.
+  /// takes the configured path, and before it setting one does nothing; the
+  /// path is DRAWING_BATCHED until the first start-up.
+  ///@{
   void setDrawingPath(DrawingPath path);
+  DrawingPath getDrawingPath() const;
+  ///@}
 
   /// The window's size in cells and in pixels, taken from Config at start-up;
   /// 0 before the first start-up.
@@ -93,7 +101,8 @@ private:
   int window_vertical_pixels;
   int window_horizontal_chars;
   int window_vertical_chars;
-  sf::Color background_color;
+  Color background_color;
+  DrawingPath drawing_path;
   std::unique_ptr<CellDrawer> drawer;
   /// The colour of the last supported drawCh; an unsupported one keeps it.
   mutable sf::Color text_color;
