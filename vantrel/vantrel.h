@@ -1,8 +1,10 @@
 #ifndef VN_VANTREL_H
 #define VN_VANTREL_H
 
-// The whole engine in one include: a game may include this, or only the
-// headers of the subsystems it uses.
+// Everything a game uses in one include: a game may include this, or only
+// the headers of the subsystems it uses. The engine's own machinery (the
+// scene graph and its spatial index, the cell drawers and what they track) is
+// left out.
 
 /// Vantrel, an engine for 2-D games drawn in coloured text characters.
 namespace vn {}
@@ -31,8 +33,6 @@ namespace vn {}
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/Position.h"
-#include "vantrel/world/SceneGraph.h"
-#include "vantrel/world/SpatialIndex.h"
 #include "vantrel/world/ViewObject.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -44,14 +44,11 @@ namespace vn {}
 #include "vantrel/resources/SpriteFile.h"
 #include "vantrel/resources/SpriteFileProblem.h"
 
-#include "vantrel/graphics/BatchedCellDrawer.h"
 #include "vantrel/graphics/CellDrawer.h"
 #include "vantrel/graphics/CharacterCell.h"
 #include "vantrel/graphics/Color.h"
 #include "vantrel/graphics/DrawingPath.h"
-#include "vantrel/graphics/DrawnArea.h"
 #include "vantrel/graphics/GraphicsManager.h"
-#include "vantrel/graphics/PerCellDrawer.h"
 
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
