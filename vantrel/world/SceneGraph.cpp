@@ -260,9 +260,9 @@ void SceneGraph::updateId(Object *object, int new_id) {
   if (listed == objects_by_id.end() || old_id == new_id) {
     return;
   }
-  // An object listed twice carries both entries to its new id.
-  const auto occurrences = std::count(listed->second.begin(), listed->second.end(), object);
-  for (auto i = occurrences; i > 0; i--) {
+  // Only an object in the world is filed by id, and only once.
+  const std::vector<Object *> &holders = listed->second;
+  if (std::find(holders.begin(), holders.end(), object) != holders.end()) {
     forgetId(object, old_id);
     rememberId(object, new_id);
   }
