@@ -1,8 +1,9 @@
 #ifndef VN_VANTREL_H
 #define VN_VANTREL_H
 
-// The whole engine in one include: a game may include this, or only the
-// headers of the subsystems it uses.
+// Everything a game uses in one include: a game may include this, or only
+// the headers of the subsystems it uses. The engine's own machinery (the
+// scene graph and its spatial index, the back-ends' own classes) is left out.
 
 /// Vantrel, an engine for 2-D games drawn in coloured text characters.
 namespace vn {}
@@ -30,8 +31,6 @@ namespace vn {}
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/Position.h"
-#include "vantrel/world/SceneGraph.h"
-#include "vantrel/world/SpatialIndex.h"
 #include "vantrel/world/ViewObject.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -55,10 +54,10 @@ namespace vn {}
 
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/DrawingPath.h"
-#include "vantrel/platform/EventStateInputSource.h"
 #include "vantrel/platform/InputSource.h"
 #include "vantrel/platform/KeyCode.h"
 #include "vantrel/platform/SystemClock.h"
+
 #include "vantrel/splash/Splash.h"
 #include "vantrel/splash/SplashVantrel.h"
 

@@ -359,15 +359,25 @@ private:
   std::vector<std::string> &timeline;
 };
 
-TEST_F(LoopTest, GameOverEndsTheLoopAfterTheWholeIteration) {
-  WorldManager &world = WorldManager::getInstance();
-  world.setBoundary(Box(Position(0, 0), 80, 24));
-  world.setView(Box(Position(0, 0), 80, 24));
+/// A world of one witness that moves a column to the right in every update.
+class IterationTest : public LoopTest {
+protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    WorldManager &world = WorldManager::getInstance();
+    world.setBoundary(Box(Position(0, 0), 80, 24));
+    world.setView(Box(Position(0, 0), 80, 24));
+    witness = new Witness(timeline);
+    witness->setPosition(Position(10, 10));
+    witness->setXVelocity(1);
+    ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+  }
+
   std::vector<std::string> timeline;
-  auto *witness = new Witness(timeline);
-  witness->setPosition(Position(10, 10));
-  witness->setXVelocity(1);
-  ASSERT_EQ(witness->registerInterest(STEP_EVENT), 0);
+  Witness *witness = nullptr;
+};
+
+TEST_F(IterationTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   addStepper(2);
 
   game.run();
@@ -380,6 +390,22 @@ TEST_F(LoopTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 33, 33})) << "and paced its frame";
   EXPECT_EQ(game.getStepCount(), 3);
   EXPECT_TRUE(game.getGameOver());
+}
+
+TEST_F(IterationTest, StepRunsOneWholeIterationAtOnceEvenAfterGameOver) {
+  game.setGameOver();
+
+  for (int iteration = 0; iteration < 3; iteration++) {
+    game.step();
+  }
+
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{"step 0", "draw 0", "step 1", "draw 1", "step 2", "draw 2"}));
+  EXPECT_EQ(witness->getPosition(), Position(13, 10)) << "moved in every update";
+  EXPECT_TRUE(contains(test::readLines(LOGFILE_NAME), "   2 GraphicsManager not started!"))
+      << "every iteration refreshed the display";
+  EXPECT_TRUE(time.getSleeps().empty()) << "and none waited for its frame";
+  EXPECT_EQ(game.getStepCount(), 3);
 }
 
 TEST_F(LoopTest, EveryRunStartsAtStepZero) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -193,6 +194,36 @@ TEST_F(GraphicsManagerTest, ClearsToTheConfiguredBackgroundColor) {
                                 std::to_string(desktop.width) + ", " +
                                 std::to_string(desktop.height) + ") pixels"));
   EXPECT_TRUE(test::logContains("GraphicsManager::setBackgroundColor(): Color 9 not supported."));
+}
+
+TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigured) {
+  Config &config = Config::getInstance();
+  config.setWindowBackgroundColor(MAGENTA);
+  config.setDrawingPath(DRAWING_PER_CELL);
+  struct Step {
+    const char *name;
+    std::function<void()> act;
+    Color background;
+    DrawingPath path;
+  };
+  const Step steps[] = {
+      {"before start-up", [] {}, BLACK, DRAWING_BATCHED},
+      {"background set", [this] { graphics.setBackgroundColor(RED); }, RED, DRAWING_BATCHED},
+      {"unsupported background refused",
+       [this] { graphics.setBackgroundColor(static_cast<Color>(WHITE + 1)); }, RED,
+       DRAWING_BATCHED},
+      {"path set without a window", [this] { graphics.setDrawingPath(DRAWING_PER_CELL); }, RED,
+       DRAWING_BATCHED},
+      {"started", [this] { ASSERT_EQ(graphics.startUp(), 0); }, MAGENTA, DRAWING_PER_CELL},
+      {"path set in the window", [this] { graphics.setDrawingPath(DRAWING_BATCHED); }, MAGENTA,
+       DRAWING_BATCHED},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(step.background, graphics.getBackgroundColor());
+    EXPECT_EQ(step.path, graphics.getDrawingPath());
+  }
 }
 
 TEST_F(GraphicsWindowTest, OpensTheConfiguredWindow) {

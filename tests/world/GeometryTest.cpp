@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,67 @@ TEST(GeometryTest, DistanceIsEuclidean) {
   }
 }
 
+const int INT_LOW = std::numeric_limits<int>::min();
+const int INT_HIGH = std::numeric_limits<int>::max();
+
+TEST(GeometryTest, FarEdgesAndDistancesBeyondAnIntNeitherOverflowNorWrapAround) {
+  struct Row {
+    const char *name;
+    std::function<bool()> test;
+    bool expected;
+  };
+  const std::vector<Row> rows = {
+      {"a box left of the lowest int meets nothing near the origin",
+       [] { return boxIntersectsBox(box(-2000000000, 0, -300000000, 1), box(0, 0, 1, 1)); }, false},
+      {"a box of negative extent at the lowest int",
+       [] { return boxIntersectsBox(box(INT_LOW, 0, -1, 1), box(5, 0, 1, 1)); }, false},
+      {"a box reaching past the highest int meets the last column",
+       [] { return boxIntersectsBox(box(INT_HIGH - 1, 0, 10, 1), box(INT_HIGH, 0, 1, 1)); }, true},
+      {"a box of the widest extents at the highest int misses the origin",
+       [] {
+         return boxIntersectsBox(box(INT_HIGH, INT_HIGH, INT_HIGH, INT_HIGH), box(0, 0, 1, 1));
+       },
+       false},
+      {"the far edge past the highest int holds the last column",
+       [] { return boxContainsPosition(box(INT_HIGH, 0, 5, 5), Position(INT_HIGH, 2)); }, true},
+      {"the far edge below the lowest int holds nothing",
+       [] { return boxContainsPosition(box(INT_LOW, 0, -5, 5), Position(0, 0)); }, false},
+      {"a circle reached only by the corner past the highest int",
+       [] {
+         return circleIntersectsBox(Circle(Position(INT_HIGH, 0), 2), box(INT_HIGH - 10, 0, 11, 0));
+       },
+       true},
+      {"a circle far from a box of the widest extents",
+       [] { return circleIntersectsBox(Circle(Position(0, 0), 5), box(INT_LOW, INT_LOW, -1, -1)); },
+       false},
+      {"segments spanning every int cross at the origin",
+       [] {
+         return lineIntersectsLine(line(INT_LOW, 0, INT_HIGH, 0), line(0, INT_LOW, 0, INT_HIGH));
+       },
+       true},
+      {"diagonals spanning every int cross",
+       [] {
+         return lineIntersectsLine(line(INT_LOW, INT_LOW, INT_HIGH, INT_HIGH),
+                                   line(INT_LOW, INT_HIGH, INT_HIGH, INT_LOW));
+       },
+       true},
+      {"a segment spanning every int crosses a box reaching past the highest",
+       [] {
+         return lineIntersectsBox(line(INT_LOW, 5, INT_HIGH, 5), box(INT_HIGH - 100, 0, 200, 10));
+       },
+       true},
+      {"a short segment misses a box reaching below the lowest int",
+       [] { return lineIntersectsBox(line(0, 5, 10, 5), box(INT_LOW, 0, -20, 10)); }, false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.expected, row.test());
+  }
+  const double corner_to_corner = std::sqrt(2.0) * (static_cast<double>(INT_HIGH) - INT_LOW);
+  EXPECT_FLOAT_EQ(static_cast<float>(corner_to_corner),
+                  distance(Position(INT_LOW, INT_LOW), Position(INT_HIGH, INT_HIGH)));
+}
+
 class GeometryWorldTest : public test::WorldTest {};
 
 TEST_F(GeometryWorldTest, WorldBoxMovesTheObjectBoxByItsPositionOrAGivenOne) {
@@ -181,6 +244,17 @@ TEST_F(GeometryWorldTest, ViewAndWorldPositionsConvertThroughTheViewCorner) {
   EXPECT_EQ(Position(31, 7), viewToWorld(Position(1, 2)));
   EXPECT_EQ(Position(1, 2), worldToView(Position(31, 7)));
   EXPECT_EQ(Position(-30, -5), worldToView(Position(0, 0)));
+}
+
+TEST_F(GeometryWorldTest, PlacesBeyondAnIntStopAtItsLimits) {
+  Object *object = new Object;
+  object->setBox(box(-2, 3, 5, 3));
+  world().setView(box(INT_HIGH - 1, INT_LOW + 1, test::VIEW_COLUMNS, test::VIEW_ROWS));
+
+  EXPECT_EQ(box(INT_HIGH - 2, INT_HIGH, 5, 3), getWorldBox(object, Position(INT_HIGH, INT_HIGH)));
+  EXPECT_EQ(box(INT_LOW, INT_LOW + 3, 5, 3), getWorldBox(object, Position(INT_LOW, INT_LOW)));
+  EXPECT_EQ(Position(INT_HIGH, INT_LOW), viewToWorld(Position(5, -5)));
+  EXPECT_EQ(Position(INT_LOW, INT_HIGH), worldToView(Position(-5, 5)));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -304,6 +306,19 @@ Journal runTrial(unsigned int seed, bool indexed) {
   return trial.journal;
 }
 
+/// Where the journals of a trial's two runs part, if they do.
+::testing::AssertionResult sameJournals(const Journal &indexed, const Journal &walked) {
+  const auto difference =
+      std::mismatch(indexed.begin(), indexed.end(), walked.begin(), walked.end());
+  if (difference.first == indexed.end() && difference.second == walked.end()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "line " << (difference.first - indexed.begin())
+         << ":\n  indexed: " << (difference.first == indexed.end() ? "(end)" : *difference.first)
+         << "\n  walked:  " << (difference.second == walked.end() ? "(end)" : *difference.second);
+}
+
 class IndexedWorldTest : public test::WorldTest {};
 
 TEST_F(IndexedWorldTest, EveryEventAndSearchMatchesTheWalkOverEveryObject) {
@@ -311,13 +326,196 @@ TEST_F(IndexedWorldTest, EveryEventAndSearchMatchesTheWalkOverEveryObject) {
   for (unsigned int seed = 1; seed <= TRIALS; seed++) {
     const Journal indexed = runTrial(seed, true);
     const Journal walked = runTrial(seed, false);
-    const auto difference =
-        std::mismatch(indexed.begin(), indexed.end(), walked.begin(), walked.end());
-    const auto line = static_cast<std::size_t>(difference.first - indexed.begin());
-    ASSERT_TRUE(difference.first == indexed.end() && difference.second == walked.end())
-        << "seed " << seed << ", line " << line
-        << ":\n  indexed: " << (difference.first == indexed.end() ? "(end)" : *difference.first)
-        << "\n  walked:  " << (difference.second == walked.end() ? "(end)" : *difference.second);
+    ASSERT_TRUE(sameJournals(indexed, walked)) << "seed " << seed;
+  }
+  world().startUp();
+}
+
+std::string typesOf(const ObjectList &list) {
+  std::string types;
+  for (ObjectListIterator it(&list); !it.isDone(); it.next()) {
+    types += (types.empty() ? "" : " ") + it.currentObject()->getType();
+  }
+  return types;
+}
+
+using Row = std::vector<test::Probe *>;
+
+/// Objects "a" to "d" in a row, one in every third column, each writing
+/// "<name> deleted" into the journal.
+Row makeRow(Journal &journal) {
+  Row row;
+  for (const char *name : {"a", "b", "c", "d"}) {
+    auto *probe = new test::Probe(name, journal);
+    probe->setType(name);
+    probe->setPosition(Position(3 * static_cast<int>(row.size()), 0));
+    row.push_back(probe);
+  }
+  return row;
+}
+
+/// A misuse of the world and what it leaves behind: what its calls return,
+/// then what the world lists and finds, and what it deletes at shut-down.
+struct Misuse {
+  const char *name;
+  std::function<void(const Row &row, Journal &journal)> act;
+  const char *logged; ///< a log line that the misuse must write, or ""
+  Journal expected;
+};
+
+Journal runMisuse(const Misuse &misuse, bool indexed) {
+  test::stopLog();
+  test::startLog(); // a fresh log, holding this run's lines only
+  WorldManager &world = WorldManager::getInstance();
+  world.startUp();
+  world.setIndexed(indexed);
+  Journal journal;
+  const Row row = makeRow(journal);
+  misuse.act(row, journal);
+  journal.push_back("all: " + typesOf(world.getAllObjects(true)));
+  journal.push_back("in box: " + typesOf(world.objectsInBox(Box(Position(0, 0), 12, 1))));
+  journal.push_back("colliding: " + typesOf(world.getCollisions(row[1], Position(0, 0))));
+  world.shutDown();
+  if (!test::logContains(misuse.logged)) {
+    journal.push_back("not logged: " + std::string(misuse.logged));
+  }
+  return journal;
+}
+
+std::string result(const char *call, int value) {
+  return std::string(call) + ": " + std::to_string(value);
+}
+
+const char *const NOT_IN_WORLD = "SceneGraph::updateActive(): object (a) is not in the world!";
+
+TEST_F(IndexedWorldTest, RefusedOrRepeatedCallsNeverLeaveAnObjectListedTwiceOrAfterItsDeletion) {
+  WorldManager &w = world();
+  const std::vector<Misuse> misuses = {
+      {"deactivating a removed object",
+       [&w](const Row &row, Journal &journal) {
+         journal.push_back(result("remove", w.removeObject(row[0])));
+         journal.push_back(result("deactivate", row[0]->setActive(false)));
+         journal.push_back(row[0]->isActive() ? "still active" : "inactive");
+         delete row[0];
+       },
+       NOT_IN_WORLD,
+       {"remove: 0", "deactivate: -1", "still active", "a deleted", "all: b c d", "in box: b c d",
+        "colliding: ", "b deleted", "c deleted", "d deleted"}},
+      {"activating a removed inactive object",
+       [&w](const Row &row, Journal &journal) {
+         journal.push_back(result("deactivate", row[0]->setActive(false)));
+         journal.push_back(result("remove", w.removeObject(row[0])));
+         journal.push_back(result("activate", row[0]->setActive(true)));
+         delete row[0];
+       },
+       NOT_IN_WORLD,
+       {"deactivate: 0", "remove: 0", "activate: -1", "a deleted", "all: b c d", "in box: b c d",
+        "colliding: ", "b deleted", "c deleted", "d deleted"}},
+      {"changing a removed object, then putting it back",
+       [&w](const Row &row, Journal &journal) {
+         journal.push_back(result("remove", w.removeObject(row[0])));
+         journal.push_back(result("soft", row[0]->setSolidness(SOFT)));
+         journal.push_back(result("hidden", row[0]->setVisible(false)));
+         journal.push_back(result("shown", row[0]->setVisible(true)));
+         journal.push_back(result("raised", row[0]->setAltitude(3)));
+         journal.push_back("visible at 2: " + typesOf(w.getSceneGraph().visibleObjects(2)));
+         journal.push_back(result("insert", w.insertObject(row[0])));
+         journal.push_back("visible at 3: " + typesOf(w.getSceneGraph().visibleObjects(3)));
+       },
+       "",
+       {"remove: 0", "soft: 0", "hidden: 0", "shown: 0", "raised: 0", "visible at 2: b c d",
+        "insert: 0", "visible at 3: a", "all: b c d a", "in box: b c d a", "colliding: a",
+        "b deleted", "c deleted", "d deleted", "a deleted"}},
+      {"inserting an object twice",
+       [&w](const Row &row, Journal &journal) {
+         journal.push_back(result("insert", w.insertObject(row[0])));
+       },
+       "SceneGraph::insertObject(): object ",
+       {"insert: -1", "all: a b c d", "in box: a b c d", "colliding: a", "a deleted", "b deleted",
+        "c deleted", "d deleted"}},
+      {"inserting an inactive object twice",
+       [&w](const Row &row, Journal &journal) {
+         journal.push_back(result("deactivate", row[0]->setActive(false)));
+         journal.push_back(result("insert", w.insertObject(row[0])));
+         journal.push_back(result("activate", row[0]->setActive(true)));
+       },
+       " is already in the world",
+       {"deactivate: 0", "insert: -1", "activate: 0", "all: b c d a", "in box: b c d a",
+        "colliding: a", "b deleted", "c deleted", "d deleted", "a deleted"}},
+  };
+  w.shutDown();
+  for (const Misuse &misuse : misuses) {
+    SCOPED_TRACE(misuse.name);
+    const Journal indexed = runMisuse(misuse, true);
+    EXPECT_TRUE(sameJournals(indexed, runMisuse(misuse, false)));
+    EXPECT_EQ(misuse.expected, indexed);
+  }
+  w.startUp();
+}
+
+// Places and extents at and near the ends of an int, where far edges and the
+// differences of places leave its range.
+const std::vector<int> EXTREMES = {std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::min() + 1,
+                                   -2000000000,
+                                   -300000000,
+                                   -1,
+                                   0,
+                                   1,
+                                   300000000,
+                                   2000000000,
+                                   std::numeric_limits<int>::max() - 1,
+                                   std::numeric_limits<int>::max()};
+
+const int SEARCHES_FAR_OUT = 200;
+const int FAR_OUT_TRIALS = 20;
+
+/// Every kind of search with places and extents near the ends of an int, in
+/// a world of 20 objects near the origin and one stretched as far as an
+/// object may reach.
+Journal searchFarOut(unsigned int seed, bool indexed) {
+  WorldManager &world = WorldManager::getInstance();
+  world.startUp();
+  world.setIndexed(indexed);
+  for (int i = 0; i < 20; i++) {
+    auto *object = new Object;
+    object->setType(std::to_string(i));
+    object->setPosition(Position(i % 5 * 4, i / 5 * 3));
+  }
+  auto *stretched = new Object;
+  stretched->setType("stretched");
+  stretched->setPosition(Position(MAX_COORDINATE, -MAX_COORDINATE));
+  stretched->setBox(Box(Position(-MAX_COORDINATE, MAX_COORDINATE), MAX_COORDINATE, 2));
+
+  Journal journal;
+  const Box beyond_the_left(Position(-2000000000, 0), -300000000, 1);
+  journal.push_back("left of the world: " + typesOf(world.objectsInBox(beyond_the_left)));
+  std::mt19937 random(seed);
+  const auto extreme = [&random]() {
+    return EXTREMES[std::uniform_int_distribution<std::size_t>(0, EXTREMES.size() - 1)(random)];
+  };
+  const auto place = [&extreme]() { return Position(extreme(), extreme()); };
+  for (int search = 0; search < SEARCHES_FAR_OUT; search++) {
+    const Box box(place(), extreme(), extreme());
+    journal.push_back("in box " + text(box) + ": " + typesOf(world.objectsInBox(box)));
+    const Position where = place();
+    journal.push_back("at " + text(where) + ": " + typesOf(world.objectsAtPosition(where)));
+    journal.push_back("in circle: " + typesOf(world.objectsInCircle(
+                                          Circle(place(), static_cast<float>(extreme())))));
+    journal.push_back("on line: " + typesOf(world.objectsOnLine(Line(place(), place()))));
+    journal.push_back("colliding: " + typesOf(world.getCollisions(stretched, place())));
+  }
+  world.shutDown();
+  return journal;
+}
+
+TEST_F(IndexedWorldTest, SearchesBeyondAnIntsRangeFindWhatTheWalkFinds) {
+  world().shutDown();
+  for (unsigned int seed = 1; seed <= FAR_OUT_TRIALS; seed++) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Journal indexed = searchFarOut(seed, true);
+    ASSERT_TRUE(sameJournals(indexed, searchFarOut(seed, false)));
+    ASSERT_EQ("left of the world: ", indexed.front());
   }
   world().startUp();
 }

@@ -141,9 +141,6 @@ void GameManager::shutDown() {
 
 void GameManager::run() {
   const LogManager &log = LogManager::getInstance();
-  WorldManager &world = WorldManager::getInstance();
-  GraphicsManager &graphics = GraphicsManager::getInstance();
-  InputManager &input = InputManager::getInstance();
   Clock clock(*time_source);
   int adjust_time = 0;
 
@@ -155,16 +152,26 @@ void GameManager::run() {
 
   while (!game_over) {
     clock.delta();
-    input.getInput();
-    EventStep step(step_count);
-    onEvent(&step);
-    world.update();
-    world.draw();
-    graphics.refreshDisplay();
+    iterate();
     adjust_time = paceFrame(clock, adjust_time);
+    // Counted after pacing, so that its log lines show the iteration they pace.
     step_count++;
   }
   log.writeLog(LOG_PROGRESS, "GameManager::run(): end of game loop");
+}
+
+void GameManager::step() {
+  iterate();
+  step_count++;
+}
+
+void GameManager::iterate() {
+  InputManager::getInstance().getInput();
+  const EventStep step_event(step_count);
+  onEvent(&step_event);
+  WorldManager::getInstance().update();
+  WorldManager::getInstance().draw();
+  GraphicsManager::getInstance().refreshDisplay();
 }
 
 int GameManager::paceFrame(const Clock &clock, int adjust_time) {

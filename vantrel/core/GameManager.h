@@ -39,6 +39,12 @@ public:
   /// over is set.
   void run();
 
+  /// One iteration of the game loop, at once and without pacing: reads the
+  /// input, sends a step event, updates and draws the world, shows the frame
+  /// and counts the step. Lets a test, a replay or another host of the loop
+  /// advance the game one frame at a time; game over does not stop it.
+  void step();
+
   /// Set, run ends after the current iteration.
   ///@{
   void setGameOver(bool new_game_over = true);
@@ -64,6 +70,10 @@ private:
   int startManagers() const;
   void sizeWorldToWindow() const;
   void seedRandomGenerator() const;
+
+  /// Input, step event, world update and draw, display: the work of one
+  /// iteration, which run and step share.
+  void iterate();
 
   /// Sleeps what is left of the frame after `clock`'s split, less
   /// `adjust_time`; returns the next adjust time (the oversleep, if any).

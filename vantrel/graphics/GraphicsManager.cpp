@@ -53,7 +53,7 @@ int logNotStarted(const Manager &manager) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), background_color(SCREEN_COLORS[BLACK]),
+      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
       text_color(SCREEN_COLORS[WHITE]) {
   setType("GraphicsManager");
 }
@@ -80,6 +80,7 @@ int GraphicsManager::startUp() {
   window_horizontal_chars = config.getWindowHorizontalChars();
   window_vertical_chars = config.getWindowVerticalChars();
   setBackgroundColor(static_cast<Color>(config.getWindowBackgroundColor()));
+  drawing_path = config.getDrawingPath();
   if (openSurface(config) != 0) {
     return -1;
   }
@@ -118,7 +119,7 @@ int GraphicsManager::openSurface(const Config &config) {
   settings.style = config.getWindowStyle();
   settings.show_mouse = config.getShowMouse();
   settings.font_file = findDataFile(config.getFontFile());
-  settings.drawing_path = config.getDrawingPath();
+  settings.drawing_path = drawing_path;
   std::unique_ptr<CellSurface> opened = makeCellSurface();
   const LogManager &log = LogManager::getInstance();
   switch (opened->open(settings)) {
@@ -168,7 +169,7 @@ int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
   cell.background = {left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
                      top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
                      cellHeight() - RECTANGLE_HEIGHT_SHORTFALL};
-  cell.background_color = background_color;
+  cell.background_color = SCREEN_COLORS[background_color];
   cell.origin_x = left;
   cell.origin_y = top;
   // A byte stands for the character of that number (Latin-1).
@@ -235,7 +236,7 @@ int GraphicsManager::refreshDisplay() {
     return -1;
   }
   surface->present();
-  surface->clear(background_color);
+  surface->clear(SCREEN_COLORS[background_color]);
   return 0;
 }
 
@@ -247,14 +248,24 @@ bool GraphicsManager::setBackgroundColor(Color color) {
         color);
     return false;
   }
-  background_color = SCREEN_COLORS[color];
+  background_color = color;
   return true;
 }
 
+Color GraphicsManager::getBackgroundColor() const {
+  return background_color;
+}
+
 void GraphicsManager::setDrawingPath(DrawingPath path) {
-  if (surface) {
-    surface->setDrawingPath(path);
+  if (!surface) {
+    return;
   }
+  drawing_path = path;
+  surface->setDrawingPath(path);
+}
+
+DrawingPath GraphicsManager::getDrawingPath() const {
+  return drawing_path;
 }
 
 int GraphicsManager::getHorizontalChars() const {

@@ -58,12 +58,20 @@ public:
   /// Draws what is queued and shows it, then clears for the next frame.
   int refreshDisplay();
 
-  /// False for a value outside the eight colours.
+  /// The colour each frame starts from; black until set. Setting a value
+  /// outside the eight colours is refused with false.
+  ///@{
   bool setBackgroundColor(Color color);
+  Color getBackgroundColor() const;
+  ///@}
 
   /// Draws along `path` from now on; what is queued is drawn first. Start-up
-  /// takes the configured path.
+  /// takes the configured path, and before it setting one does nothing; the
+  /// path is DRAWING_BATCHED until the first start-up.
+  ///@{
   void setDrawingPath(DrawingPath path);
+  DrawingPath getDrawingPath() const;
+  ///@}
 
   /// The window's size in cells and in pixels, taken from Config at start-up;
   /// 0 before the first start-up.
@@ -98,7 +106,8 @@ private:
   int window_vertical_pixels;
   int window_horizontal_chars;
   int window_vertical_chars;
-  Rgb background_color;
+  Color background_color;
+  DrawingPath drawing_path;
   /// The colour of the last supported drawCh; an unsupported one keeps it.
   mutable Rgb text_color;
 };

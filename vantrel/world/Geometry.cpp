@@ -1,8 +1,9 @@
 #include "vantrel/world/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <limits>
 
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
@@ -11,52 +12,127 @@ namespace vn {
 
 namespace {
 
+// A box's far edges lie up to twice as far out as an int reaches, the
+// differences of two such places twice that again, and their products beyond
+// 64 bits: computed this wide, nothing overflows, and whatever an int would
+// have held comes out unchanged.
+using Wide = __int128;
+
+// A place in cells, wide enough for a box's far corner.
+struct Point {
+  std::int64_t x;
+  std::int64_t y;
+};
+
+struct Segment {
+  Point p1;
+  Point p2;
+};
+
+Point pointOf(Position where) {
+  return Point{where.getX(), where.getY()};
+}
+
+Point nearCorner(Box box) {
+  return pointOf(box.getCorner());
+}
+
+Point farCorner(Box box) {
+  const Point near = nearCorner(box);
+  return Point{near.x + box.getHorizontal(), near.y + box.getVertical()};
+}
+
+bool inSpan(std::int64_t value, std::int64_t min, std::int64_t max) {
+  return min <= value && value <= max;
+}
+
+// Both far edges inside.
+bool boxContainsPoint(Box box, Point where) {
+  const Point near = nearCorner(box);
+  const Point far = farCorner(box);
+  return inSpan(where.x, near.x, far.x) && inSpan(where.y, near.y, far.y);
+}
+
+// Whether a run of cells from `start` reaches `other_start`: `extent` counts its cells.
+bool runReaches(std::int64_t start, int extent, std::int64_t other_start) {
+  return inSpan(other_start, start, start + extent - 1);
+}
+
 // The crossing test of two segments divides two cross products by a third.
 // Each is formed with its first product in single precision and its second in
 // integers, which fixes how the result rounds for far-apart points.
-float crossProduct(int a1, int a2, int b1, int b2) {
-  // The integer product in 64 bits: far-apart cells would overflow an int.
+float crossProduct(std::int64_t a1, std::int64_t a2, std::int64_t b1, std::int64_t b2) {
   return static_cast<float>(a1) * static_cast<float>(a2) -
-         static_cast<float>(static_cast<int64_t>(b1) * b2);
+         static_cast<float>(static_cast<Wide>(b1) * b2);
 }
 
 bool unitInterval(float value) {
   return value >= 0.0f && value <= 1.0f;
 }
 
+bool segmentsCross(Segment a, Segment b) {
+  const Point a1 = a.p1;
+  const Point a2 = a.p2;
+  const Point b1 = b.p1;
+  const Point b2 = b.p2;
+  const float d = crossProduct(a2.x - a1.x, b2.y - b1.y, b2.x - b1.x, a2.y - a1.y);
+  if (d == 0.0f) {
+    return false;
+  }
+  const float ua = crossProduct(a1.y - b1.y, b2.x - b1.x, a1.x - b1.x, b2.y - b1.y) / d;
+  const float ub = crossProduct(a1.y - b1.y, a2.x - a1.x, a1.x - b1.x, a2.y - a1.y) / d;
+  return unitInterval(ua) && unitInterval(ub);
+}
+
+float distanceBetween(Point a, Point b) {
+  const Wide dx = a.x - b.x;
+  const Wide dy = a.y - b.y;
+  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+// The nearest int: a place beyond an int's range stays beyond every object.
+int saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+Position sum(Position a, Position b) {
+  return Position(saturated(std::int64_t{a.getX()} + b.getX()),
+                  saturated(std::int64_t{a.getY()} + b.getY()));
+}
+
+Position difference(Position a, Position b) {
+  return Position(saturated(std::int64_t{a.getX()} - b.getX()),
+                  saturated(std::int64_t{a.getY()} - b.getY()));
+}
+
 } // namespace
 
 bool valueInRange(int value, int min, int max) {
-  return min <= value && value <= max;
+  return inSpan(value, min, max);
 }
 
 bool boxContainsPosition(Box box, Position where) {
-  const Position corner = box.getCorner();
-  return valueInRange(where.getX(), corner.getX(), corner.getX() + box.getHorizontal()) &&
-         valueInRange(where.getY(), corner.getY(), corner.getY() + box.getVertical());
+  return boxContainsPoint(box, pointOf(where));
 }
 
 bool boxIntersectsBox(Box a, Box b) {
-  const Position a_corner = a.getCorner();
-  const Position b_corner = b.getCorner();
-  const bool x_overlap =
-      valueInRange(a_corner.getX(), b_corner.getX(), b_corner.getX() + b.getHorizontal() - 1) ||
-      valueInRange(b_corner.getX(), a_corner.getX(), a_corner.getX() + a.getHorizontal() - 1);
-  const bool y_overlap =
-      valueInRange(a_corner.getY(), b_corner.getY(), b_corner.getY() + b.getVertical() - 1) ||
-      valueInRange(b_corner.getY(), a_corner.getY(), a_corner.getY() + a.getVertical() - 1);
+  const Point a_corner = nearCorner(a);
+  const Point b_corner = nearCorner(b);
+  const bool x_overlap = runReaches(b_corner.x, b.getHorizontal(), a_corner.x) ||
+                         runReaches(a_corner.x, a.getHorizontal(), b_corner.x);
+  const bool y_overlap = runReaches(b_corner.y, b.getVertical(), a_corner.y) ||
+                         runReaches(a_corner.y, a.getVertical(), b_corner.y);
   return x_overlap && y_overlap;
 }
 
 bool circleIntersectsBox(Circle circle, Box box) {
-  const int left = box.getCorner().getX();
-  const int top = box.getCorner().getY();
-  const int right = left + box.getHorizontal();
-  const int bottom = top + box.getVertical();
-  const Position corners[] = {Position(left, top), Position(right, top), Position(left, bottom),
-                              Position(right, bottom)};
-  for (const Position &corner : corners) {
-    if (circle.getRadius() > distance(corner, circle.getCenter())) {
+  const Point near = nearCorner(box);
+  const Point far = farCorner(box);
+  const Point centre = pointOf(circle.getCenter());
+  const Point corners[] = {near, Point{far.x, near.y}, Point{near.x, far.y}, far};
+  for (const Point &corner : corners) {
+    if (circle.getRadius() > distanceBetween(corner, centre)) {
       return true;
     }
   }
@@ -64,46 +140,26 @@ bool circleIntersectsBox(Circle circle, Box box) {
 }
 
 bool lineIntersectsLine(Line a, Line b) {
-  const Position a1 = a.getP1();
-  const Position a2 = a.getP2();
-  const Position b1 = b.getP1();
-  const Position b2 = b.getP2();
-  const float d = crossProduct(a2.getX() - a1.getX(), b2.getY() - b1.getY(), b2.getX() - b1.getX(),
-                               a2.getY() - a1.getY());
-  if (d == 0.0f) {
-    return false;
-  }
-  const float ua = crossProduct(a1.getY() - b1.getY(), b2.getX() - b1.getX(), a1.getX() - b1.getX(),
-                                b2.getY() - b1.getY()) /
-                   d;
-  const float ub = crossProduct(a1.getY() - b1.getY(), a2.getX() - a1.getX(), a1.getX() - b1.getX(),
-                                a2.getY() - a1.getY()) /
-                   d;
-  return unitInterval(ua) && unitInterval(ub);
+  return segmentsCross(Segment{pointOf(a.getP1()), pointOf(a.getP2())},
+                       Segment{pointOf(b.getP1()), pointOf(b.getP2())});
 }
 
 bool lineIntersectsBox(Line line, Box box) {
-  const int left = box.getCorner().getX();
-  const int top = box.getCorner().getY();
-  const int right = left + box.getHorizontal();
-  const int bottom = top + box.getVertical();
-  const bool top_edge = lineIntersectsLine(line, Line(Position(left, top), Position(right, top)));
-  const bool right_edge =
-      lineIntersectsLine(line, Line(Position(right, top), Position(right, bottom)));
-  const bool bottom_edge =
-      lineIntersectsLine(line, Line(Position(left, bottom), Position(right, bottom)));
-  const bool left_edge =
-      lineIntersectsLine(line, Line(Position(left, top), Position(left, bottom)));
-  const bool inside =
-      boxContainsPosition(box, line.getP1()) && boxContainsPosition(box, line.getP2());
+  const Segment segment{pointOf(line.getP1()), pointOf(line.getP2())};
+  const Point top_left = nearCorner(box);
+  const Point bottom_right = farCorner(box);
+  const Point top_right{bottom_right.x, top_left.y};
+  const Point bottom_left{top_left.x, bottom_right.y};
+  const bool top_edge = segmentsCross(segment, Segment{top_left, top_right});
+  const bool right_edge = segmentsCross(segment, Segment{top_right, bottom_right});
+  const bool bottom_edge = segmentsCross(segment, Segment{bottom_left, bottom_right});
+  const bool left_edge = segmentsCross(segment, Segment{top_left, bottom_left});
+  const bool inside = boxContainsPoint(box, segment.p1) && boxContainsPoint(box, segment.p2);
   return top_edge || right_edge || bottom_edge || left_edge || inside;
 }
 
 float distance(Position a, Position b) {
-  // 64-bit so that far-apart cells cannot overflow the sum of squares.
-  const int64_t dx = std::llabs(static_cast<int64_t>(a.getX()) - b.getX());
-  const int64_t dy = std::llabs(static_cast<int64_t>(a.getY()) - b.getY());
-  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  return distanceBetween(pointOf(a), pointOf(b));
 }
 
 Box getWorldBox(const Object *object) {
@@ -112,19 +168,16 @@ Box getWorldBox(const Object *object) {
 
 Box getWorldBox(const Object *object, Position where) {
   Box box = object->getBox();
-  const Position corner = box.getCorner();
-  box.setCorner(Position(corner.getX() + where.getX(), corner.getY() + where.getY()));
+  box.setCorner(sum(box.getCorner(), where));
   return box;
 }
 
 Position viewToWorld(Position view_pos) {
-  const Position corner = WorldManager::getInstance().getView().getCorner();
-  return Position(view_pos.getX() + corner.getX(), view_pos.getY() + corner.getY());
+  return sum(view_pos, WorldManager::getInstance().getView().getCorner());
 }
 
 Position worldToView(Position world_pos) {
-  const Position corner = WorldManager::getInstance().getView().getCorner();
-  return Position(world_pos.getX() - corner.getX(), world_pos.getY() - corner.getY());
+  return difference(world_pos, WorldManager::getInstance().getView().getCorner());
 }
 
 } // namespace vn

@@ -10,6 +10,9 @@ namespace vn {
 
 class Object;
 
+// Far edges (a corner plus its extent) and the differences of places may lie
+// beyond an int's range; the tests compute them wider, so none overflows.
+
 /// min <= value <= max.
 bool valueInRange(int value, int min, int max);
 
@@ -34,13 +37,14 @@ bool lineIntersectsBox(Line line, Box box);
 float distance(Position a, Position b);
 
 /// The object's box moved by its position, or by `where`: where the object
-/// covers the world.
+/// covers the world. A corner beyond an int's range stops at its limit.
 ///@{
 Box getWorldBox(const Object *object);
 Box getWorldBox(const Object *object, Position where);
 ///@}
 
-/// Conversions through the corner of the world manager's view.
+/// Conversions through the corner of the world manager's view; a result
+/// beyond an int's range stops at its limit.
 ///@{
 Position viewToWorld(Position view_pos);
 Position worldToView(Position world_pos);

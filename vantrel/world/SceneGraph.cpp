@@ -21,6 +21,12 @@ bool isSolidness(Solidness solidness) {
 
 int SceneGraph::insertObject(Object *object) {
   const LogManager &log = LogManager::getInstance();
+  // Listed twice, an object would be deleted twice at shut-down.
+  if (isInWorld(object)) {
+    log.writeLog("SceneGraph::insertObject(): object %p is already in the world",
+                 static_cast<void *>(object));
+    return -1;
+  }
   if (!object->isActive()) {
     return enterInactive(object);
   }
@@ -86,6 +92,10 @@ bool SceneGraph::isListedActive(const Object *object) const {
   return objects.contains(object);
 }
 
+bool SceneGraph::isInWorld(const Object *object) const {
+  return objects.contains(object) || inactive_objects.contains(object);
+}
+
 ObjectList SceneGraph::visibleObjects(int altitude) const {
   if (!altitudeInRange(altitude)) {
     LogManager::getInstance().writeLog("SceneGraph::visibleObjects(): Altitude %d not in [%d,%d]!",
@@ -98,6 +108,15 @@ ObjectList SceneGraph::visibleObjects(int altitude) const {
 int SceneGraph::updateActive(Object *object, bool active) {
   if (active == object->isActive()) {
     return 0;
+  }
+  // Moving an object that is not where its activity says would list it where
+  // its removal will never look, and the list would outlive the object.
+  const bool listed = active ? inactive_objects.contains(object) : isListedActive(object);
+  if (!listed) {
+    LogManager::getInstance().writeLog(
+        "SceneGraph::updateActive(): object (%s) is not in the world!  No update.",
+        object->getType().c_str());
+    return -1;
   }
   return active ? activate(object) : deactivate(object);
 }
@@ -158,7 +177,7 @@ int SceneGraph::activate(Object *object) {
 }
 
 int SceneGraph::updateVisible(Object *object, bool visible) {
-  if (!object->isActive() || visible == object->isVisible()) {
+  if (!isListedActive(object) || visible == object->isVisible()) {
     return 0;
   }
   const LogManager &log = LogManager::getInstance();
@@ -179,7 +198,7 @@ int SceneGraph::updateVisible(Object *object, bool visible) {
 }
 
 int SceneGraph::updateAltitude(Object *object, int new_altitude) {
-  if (!object->isActive()) {
+  if (!isListedActive(object)) {
     return 0;
   }
   const LogManager &log = LogManager::getInstance();
@@ -212,7 +231,7 @@ int SceneGraph::updateAltitude(Object *object, int new_altitude) {
 }
 
 int SceneGraph::updateSolidness(Object *object, Solidness new_solidness) {
-  if (!object->isActive()) {
+  if (!isListedActive(object)) {
     return 0;
   }
   const LogManager &log = LogManager::getInstance();
@@ -241,9 +260,9 @@ void SceneGraph::updateId(Object *object, int new_id) {
   if (listed == objects_by_id.end() || old_id == new_id) {
     return;
   }
-  // An object listed twice carries both entries to its new id.
-  const auto occurrences = std::count(listed->second.begin(), listed->second.end(), object);
-  for (auto i = occurrences; i > 0; i--) {
+  // Only an object in the world is filed by id, and only once.
+  const std::vector<Object *> &holders = listed->second;
+  if (std::find(holders.begin(), holders.end(), object) != holders.end()) {
     forgetId(object, old_id);
     rememberId(object, new_id);
   }

@@ -17,8 +17,8 @@ namespace vn {
 class SceneGraph {
 public:
   /// Lists `object` by its activity, solidness, visibility and altitude; 0, or
-  /// -1 (logged) when a list refuses it or a visible object's altitude lies
-  /// outside 0 to MAX_ALTITUDE.
+  /// -1 (logged) when it is in the world already, a list refuses it or a
+  /// visible object's altitude lies outside 0 to MAX_ALTITUDE.
   int insertObject(Object *object);
 
   /// Takes `object` off every list it belongs on; -1 (logged) when it was
@@ -44,7 +44,9 @@ public:
   /// between lists and keep the indexes in step. Results are 0, or -1
   /// (logged) when a list refuses the change or an altitude lies outside 0 to
   /// MAX_ALTITUDE. An inactive object's visibility, altitude and solidness are
-  /// taken up when it is activated.
+  /// taken up when it is activated. An object outside the world (never
+  /// entered, or removed) is on no list: its changes move it onto none, and a
+  /// change of its activity is refused (-1, logged) and changes nothing.
   ///@{
   int updateActive(Object *object, bool active);
   int updateVisible(Object *object, bool visible);
@@ -62,6 +64,9 @@ public:
   const SpatialIndex &spatialIndex() const;
 
 private:
+  /// Whether the object is in the list of active or of inactive objects.
+  bool isInWorld(const Object *object) const;
+
   int activate(Object *object);
   int deactivate(Object *object);
 

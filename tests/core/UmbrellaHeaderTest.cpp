@@ -1,0 +1,30 @@
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "vantrel/vantrel.h"
+
+namespace vn {
+
+// Declared here so that the test can name them; defined only by their own headers.
+class BatchedCellDrawer;
+class DrawnArea;
+class PerCellDrawer;
+
+namespace {
+
+template <typename T, typename = void> struct IsDefined : std::false_type {};
+template <typename T> struct IsDefined<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+TEST(UmbrellaHeaderTest, DefinesWhatAGameUsesAndNotTheDrawersMachinery) {
+  EXPECT_TRUE(IsDefined<GameManager>::value);
+  EXPECT_TRUE(IsDefined<WorldManager>::value);
+  EXPECT_TRUE(IsDefined<GraphicsManager>::value);
+  EXPECT_TRUE(IsDefined<ViewObject>::value);
+  EXPECT_FALSE(IsDefined<BatchedCellDrawer>::value);
+  EXPECT_FALSE(IsDefined<DrawnArea>::value);
+  EXPECT_FALSE(IsDefined<PerCellDrawer>::value);
+}
+
+} // namespace
+} // namespace vn
