@@ -1,0 +1,7 @@
+#include "vantrel/platform/AudioPlayer.h"
+
+namespace vn {
+
+AudioPlayer::~AudioPlayer() = default;
+
+} // namespace vn

@@ -1,0 +1,7 @@
+#include "vantrel/platform/CellSurface.h"
+
+namespace vn {
+
+CellSurface::~CellSurface() = default;
+
+} // namespace vn
