@@ -1,13 +1,15 @@
 # vantrel_web_page(<target> [PRELOAD <path>[@<where in the page>]...])
 # Makes an executable on the engine a web page: <target>.html with its .js,
-# .wasm and .data, in Vantrel's page around the canvas. Each PRELOAD file or
-# folder is served to the program's file reads (sprites, vn-config.txt); by
-# default under its own name in the working directory.
+# .wasm and .data, in Vantrel's page around the canvas, all in the build
+# folder's pages/. Each PRELOAD file or folder is served to the program's file
+# reads (sprites, vn-config.txt); by default under its own name in the working
+# directory.
 set(VANTREL_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/../vantrel/platform/web/shell.html)
 
 function(vantrel_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 page "" "" PRELOAD)
-  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  set_target_properties(${target} PROPERTIES SUFFIX .html
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pages)
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${VANTREL_WEB_SHELL}"
     -sMINIFY_HTML=0
