@@ -11,8 +11,7 @@ pages_dir=$build_dir/pages
 port=${VN_WEB_PORT:-8000}
 
 vn_web_install_missing
-vn_web_build "$build_dir" -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_TOOLS=OFF \
-  -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=OFF
+vn_web_build "$build_dir" -DVANTREL_BUILD_TESTS=OFF
 scripts/web-index.sh "$pages_dir"
 echo "Pages built in $PWD/$pages_dir"
 

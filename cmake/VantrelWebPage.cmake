@@ -1,9 +1,9 @@
 # vantrel_web_page(<target> [PRELOAD <path>[@<where in the page>]...])
 # Makes an executable on the engine a web page: <target>.html with its .js,
 # .wasm and .data, in Vantrel's page around the canvas, all in the build
-# folder's pages/. Each PRELOAD file or folder is served to the program's file
-# reads (sprites, vn-config.txt); by default under its own name in the working
-# directory.
+# folder's pages/. The engine's font, and each PRELOAD file or folder, is
+# served to the program's file reads (sprites, vn-config.txt); by default under
+# its own name in the working directory, where the engine looks first.
 set(VANTREL_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/../vantrel/platform/web/shell.html)
 
 function(vantrel_web_page target)
@@ -15,7 +15,7 @@ function(vantrel_web_page target)
     -sMINIFY_HTML=0
     -sEXIT_RUNTIME=1)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VANTREL_WEB_SHELL})
-  foreach(preload ${page_PRELOAD})
+  foreach(preload ${VANTREL_FONT_STAGED} ${page_PRELOAD})
     if(NOT preload MATCHES "@")
       get_filename_component(name ${preload} NAME)
       set(preload "${preload}@/${name}")

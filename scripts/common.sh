@@ -47,15 +47,17 @@ vn_web_install_missing() {
   fi
 }
 
-# vn_web_build DIR [CMAKE_ARGS...]: the engine and the pages, built with
-# emscripten; its programs run under Node.
+# vn_web_build DIR [CMAKE_ARGS...]: the engine, the pages and the tests, built
+# with emscripten; its programs run under Node. Tools, benchmarks and the
+# installed package are the desktop's.
 vn_web_build() {
   local dir=$1
   shift
   # Debian's emscripten finds its Node modules only here.
   export NODE_PATH=/usr/share/nodejs
   emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" "$@" >/dev/null
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+    -DVANTREL_BUILD_TOOLS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=OFF "$@" >/dev/null
   cmake --build "$dir"
 }
 
@@ -65,4 +67,9 @@ vn_build() {
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
+}
+
+# vn_web_test PAGES_DIR: the browser tests, on the pages built in PAGES_DIR.
+vn_web_test() {
+  NODE_PATH="$PWD/$VN_NODE_PREFIX/node_modules" VN_WEB_PAGES="$PWD/$1" node --test tests/web/
 }

@@ -9,12 +9,11 @@ target_include_directories(vantrel SYSTEM PRIVATE ${VANTREL_STB_INCLUDE_DIR})
 
 set(VANTREL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Every program on the engine: its loop sleeps inside ordinary calls
-# (ASYNCIFY), its canvas and audio calls are JavaScript, and the font is
-# preloaded where the engine looks first, the working directory.
+# (ASYNCIFY), and its canvas and audio calls are JavaScript. A page preloads
+# its files (see vantrel_web_page); a program run by Node reads the disk.
 target_link_options(vantrel INTERFACE
   -sASYNCIFY
   -sALLOW_MEMORY_GROWTH=1
-  "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>"
-  "SHELL:--preload-file $<BUILD_INTERFACE:${VANTREL_FONT_STAGED}>@/${VANTREL_FONT_NAME}")
+  "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>")
 set_property(TARGET vantrel APPEND PROPERTY INTERFACE_LINK_DEPENDS
   ${VANTREL_WEB_DIR}/library_vantrel.js)
