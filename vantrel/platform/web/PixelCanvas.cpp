@@ -6,7 +6,6 @@
 namespace vn {
 
 namespace {
-const int BYTES_PER_PIXEL = 4;
 const std::uint8_t OPAQUE = 255;
 const int FULL_COVERAGE = 255;
 
@@ -15,11 +14,15 @@ int firstPixelFrom(float edge) {
   return static_cast<int>(std::ceil(edge - 0.5F));
 }
 
-void put(std::uint8_t *pixel, Rgb color) {
-  pixel[0] = color.red;
-  pixel[1] = color.green;
-  pixel[2] = color.blue;
-  pixel[3] = OPAQUE;
+// Red, green, blue and alpha in memory order, as WebAssembly is little-endian.
+std::uint32_t packed(Rgb color) {
+  return static_cast<std::uint32_t>(color.red) | static_cast<std::uint32_t>(color.green) << 8 |
+         static_cast<std::uint32_t>(color.blue) << 16 | static_cast<std::uint32_t>(OPAQUE) << 24;
+}
+
+Rgb unpacked(std::uint32_t pixel) {
+  return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+          static_cast<std::uint8_t>(pixel >> 16)};
 }
 
 std::uint8_t mix(std::uint8_t under, std::uint8_t over, int coverage) {
@@ -32,15 +35,11 @@ std::uint8_t mix(std::uint8_t under, std::uint8_t over, int coverage) {
 void PixelCanvas::resize(int new_width, int new_height) {
   width = std::max(new_width, 0);
   height = std::max(new_height, 0);
-  bytes.assign(static_cast<std::size_t>(width * height * BYTES_PER_PIXEL), OPAQUE);
+  pixels.assign(static_cast<std::size_t>(width * height), packed(Rgb{0, 0, 0}));
 }
 
 void PixelCanvas::fill(Rgb color) {
-  for (int y = 0; y < height; y++) {
-    for (int x = 0; x < width; x++) {
-      put(pixelAt(x, y), color);
-    }
-  }
+  std::fill(pixels.begin(), pixels.end(), packed(color));
 }
 
 void PixelCanvas::fillRect(const PixelRect &rect, Rgb color) {
@@ -48,10 +47,8 @@ void PixelCanvas::fillRect(const PixelRect &rect, Rgb color) {
   const int top = std::max(firstPixelFrom(rect.top), 0);
   const int right = std::min(firstPixelFrom(rect.left + rect.width), width);
   const int bottom = std::min(firstPixelFrom(rect.top + rect.height), height);
-  for (int y = top; y < bottom; y++) {
-    for (int x = left; x < right; x++) {
-      put(pixelAt(x, y), color);
-    }
+  for (int y = top; y < bottom && left < right; y++) {
+    std::fill_n(&pixels[offsetOf(left, y)], right - left, packed(color));
   }
 }
 
@@ -65,21 +62,23 @@ void PixelCanvas::blendGlyph(const GlyphImage &glyph, int left, int top, Rgb col
         &glyph.coverage[static_cast<std::size_t>((y - top - glyph.top) * glyph.width)];
     for (int x = first_x; x < end_x; x++) {
       const int coverage = row[x - left - glyph.left];
-      std::uint8_t *pixel = pixelAt(x, y);
-      pixel[0] = mix(pixel[0], color.red, coverage);
-      pixel[1] = mix(pixel[1], color.green, coverage);
-      pixel[2] = mix(pixel[2], color.blue, coverage);
+      if (coverage != 0) {
+        std::uint32_t &pixel = pixels[offsetOf(x, y)];
+        const Rgb under = unpacked(pixel);
+        pixel = packed({mix(under.red, color.red, coverage),
+                        mix(under.green, color.green, coverage),
+                        mix(under.blue, color.blue, coverage)});
+      }
     }
   }
 }
 
 Rgb PixelCanvas::getPixel(int x, int y) const {
-  const std::uint8_t *pixel = &bytes[offsetOf(x, y)];
-  return {pixel[0], pixel[1], pixel[2]};
+  return unpacked(pixels[offsetOf(x, y)]);
 }
 
 const std::uint8_t *PixelCanvas::getBytes() const {
-  return bytes.data();
+  return reinterpret_cast<const std::uint8_t *>(pixels.data());
 }
 
 int PixelCanvas::getWidth() const {
@@ -90,12 +89,8 @@ int PixelCanvas::getHeight() const {
   return height;
 }
 
-std::uint8_t *PixelCanvas::pixelAt(int x, int y) {
-  return &bytes[offsetOf(x, y)];
-}
-
 std::size_t PixelCanvas::offsetOf(int x, int y) const {
-  return static_cast<std::size_t>((y * width + x) * BYTES_PER_PIXEL);
+  return static_cast<std::size_t>(y * width + x);
 }
 
 } // namespace vn

@@ -32,12 +32,12 @@ public:
   int getHeight() const;
 
 private:
-  std::uint8_t *pixelAt(int x, int y);
   std::size_t offsetOf(int x, int y) const;
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> bytes;
+  /// One word a pixel, its bytes in the canvas's order.
+  std::vector<std::uint32_t> pixels;
 };
 
 } // namespace vn
