@@ -4,7 +4,9 @@
 
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/InputManager.h"
-#include "vantrel/input/WindowInputSource.h"
+#include "vantrel/platform/desktop/WindowInputSource.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
 #include "vantrel/world/WorldManager.h"
 
 namespace {
@@ -25,7 +27,7 @@ void getInputWithNothingPending(benchmark::State &state) {
     state.SkipWithError("the graphics manager did not start (display? vn-font.ttf?)");
     return;
   }
-  vn::WindowInputSource polling(*graphics.getInputWindow());
+  vn::WindowInputSource polling(*graphics.getWindow());
   graphics.refreshDisplay();
   Seconds kept{};
   Seconds polled{};

@@ -1,6 +1,8 @@
 # Installs the library, its headers, its data, a CMake package
 # (find_package(Vantrel) gives Vantrel::vantrel) and a pkg-config file.
 include(CMakePackageConfigHelpers)
+# What a game linking the installed library needs of the chosen back-end.
+include(${PROJECT_SOURCE_DIR}/vantrel/platform/${VANTREL_PLATFORM}/Package.cmake)
 
 set(VANTREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantrel)
 

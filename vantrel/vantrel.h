@@ -16,7 +16,6 @@ namespace vn {}
 #include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/core/Manager.h"
-#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/SystemTimeSource.h"
 #include "vantrel/core/TimeSource.h"
 
@@ -45,24 +44,21 @@ namespace vn {}
 #include "vantrel/resources/SpriteFileProblem.h"
 #include "vantrel/resources/SpriteReport.h"
 
-#include "vantrel/graphics/BatchedCellDrawer.h"
-#include "vantrel/graphics/CellDrawer.h"
-#include "vantrel/graphics/CharacterCell.h"
 #include "vantrel/graphics/Color.h"
-#include "vantrel/platform/DrawingPath.h"
-#include "vantrel/graphics/DrawnArea.h"
 #include "vantrel/graphics/GraphicsManager.h"
-#include "vantrel/graphics/PerCellDrawer.h"
 
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
-#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/InputManager.h"
-#include "vantrel/input/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/input/Mouse.h"
-#include "vantrel/input/WindowInputSource.h"
 
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/DrawingPath.h"
+#include "vantrel/platform/EventStateInputSource.h"
+#include "vantrel/platform/InputSource.h"
+#include "vantrel/platform/KeyCode.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/splash/Splash.h"
 #include "vantrel/splash/SplashVantrel.h"
 

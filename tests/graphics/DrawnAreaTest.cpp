@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vantrel/graphics/DrawnArea.h"
+#include "vantrel/platform/desktop/DrawnArea.h"
 
 namespace vn {
 namespace {

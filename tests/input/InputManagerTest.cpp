@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SFML/Window/VideoMode.hpp>
+#include <SFML/Window/Window.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,9 +23,9 @@
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
-#include "vantrel/input/EventStateInputSource.h"
 #include "vantrel/input/InputManager.h"
-#include "vantrel/input/InputSource.h"
+#include "vantrel/platform/EventStateInputSource.h"
+#include "vantrel/platform/InputSource.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -86,7 +89,7 @@ private:
 /// Input a test scripts: queued window events, and the keys and buttons down.
 class ScriptedInputSource : public InputSource {
 public:
-  bool pollEvent(sf::Event &event) override {
+  bool pollEvent(InputEvent &event) override {
     if (queue.empty()) {
       return false;
     }
@@ -94,70 +97,67 @@ public:
     queue.pop_front();
     return true;
   }
-  bool isKeyPressed(sf::Keyboard::Key key) const override { return keys_down.count(key) > 0; }
-  bool isButtonPressed(sf::Mouse::Button button) const override {
+  bool isKeyPressed(KeyCode key) const override { return keys_down.count(key) > 0; }
+  bool isButtonPressed(PointerButton button) const override {
     return buttons_down.count(button) > 0;
   }
-  sf::Vector2i getMousePosition() const override { return pointer; }
+  PixelPoint getMousePosition() const override { return pointer; }
 
-  std::deque<sf::Event> queue;
-  std::set<sf::Keyboard::Key> keys_down;
-  std::set<sf::Mouse::Button> buttons_down;
-  sf::Vector2i pointer;
+  std::deque<InputEvent> queue;
+  std::set<KeyCode> keys_down;
+  std::set<PointerButton> buttons_down;
+  PixelPoint pointer = {0, 0};
 };
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
-  sf::Event event;
-  event.type = type;
-  event.key = sf::Event::KeyEvent{code, false, false, false, false};
-  return event;
+InputEvent event(InputEvent::Type type) {
+  InputEvent made;
+  made.type = type;
+  return made;
 }
 
-sf::Event keyPressed(sf::Keyboard::Key code) {
-  return keyEvent(sf::Event::KeyPressed, code);
+InputEvent keyPressed(KeyCode code) {
+  InputEvent made = event(InputEvent::KEY_PRESSED);
+  made.key = code;
+  return made;
 }
 
-sf::Event keyReleased(sf::Keyboard::Key code) {
-  return keyEvent(sf::Event::KeyReleased, code);
+InputEvent keyReleased(KeyCode code) {
+  InputEvent made = event(InputEvent::KEY_RELEASED);
+  made.key = code;
+  return made;
 }
 
-sf::Event click(sf::Mouse::Button button, int x, int y) {
-  sf::Event event;
-  event.type = sf::Event::MouseButtonPressed;
-  event.mouseButton = sf::Event::MouseButtonEvent{button, x, y};
-  return event;
+InputEvent buttonEvent(InputEvent::Type type, PointerButton button, int x, int y) {
+  InputEvent made = event(type);
+  made.button = button;
+  made.pointer = {x, y};
+  return made;
 }
 
-sf::Event moved(int x, int y) {
-  sf::Event event;
-  event.type = sf::Event::MouseMoved;
-  event.mouseMove = sf::Event::MouseMoveEvent{x, y};
-  return event;
+InputEvent click(PointerButton button, int x, int y) {
+  return buttonEvent(InputEvent::BUTTON_PRESSED, button, x, y);
 }
 
-sf::Event lostFocus() {
-  sf::Event event;
-  event.type = sf::Event::LostFocus;
-  return event;
+InputEvent buttonReleased(PointerButton button, int x, int y) {
+  return buttonEvent(InputEvent::BUTTON_RELEASED, button, x, y);
 }
 
-sf::Event gainedFocus() {
-  sf::Event event;
-  event.type = sf::Event::GainedFocus;
-  return event;
+InputEvent moved(int x, int y) {
+  InputEvent made = event(InputEvent::POINTER_MOVED);
+  made.pointer = {x, y};
+  return made;
 }
 
-sf::Event buttonReleased(sf::Mouse::Button button, int x, int y) {
-  sf::Event event;
-  event.type = sf::Event::MouseButtonReleased;
-  event.mouseButton = sf::Event::MouseButtonEvent{button, x, y};
-  return event;
+InputEvent lostFocus() {
+  return event(InputEvent::FOCUS_LOST);
 }
 
-sf::Event closed() {
-  sf::Event event;
-  event.type = sf::Event::Closed;
-  return event;
+InputEvent gainedFocus() {
+  return event(InputEvent::FOCUS_GAINED);
+}
+
+InputEvent closed() {
+  return event(InputEvent::CLOSED);
 }
 
 bool contains(const std::string &text, const std::string &part) {
@@ -207,8 +207,8 @@ protected:
 
 TEST_F(InputManagerTest, KeysArriveAsPressedHeldAndReleased) {
   struct Iteration {
-    std::vector<sf::Event> queued;
-    std::set<sf::Keyboard::Key> down;
+    std::vector<InputEvent> queued;
+    std::set<KeyCode> down;
     std::vector<Received> expected;
   };
   struct Case {
@@ -217,32 +217,31 @@ TEST_F(InputManagerTest, KeysArriveAsPressedHeldAndReleased) {
   };
   const Case cases[] = {
       {"space held for three iterations",
-       {{{keyPressed(sf::Keyboard::Space)},
-         {sf::Keyboard::Space},
+       {{{keyPressed(KeyCode::SPACE)},
+         {KeyCode::SPACE},
          {keyboard(KEYBOARD_PRESSED, KEY_SPACE), keyboard(KEYBOARD_HELD, KEY_SPACE)}},
-        {{}, {sf::Keyboard::Space}, {keyboard(KEYBOARD_HELD, KEY_SPACE)}},
-        {{}, {sf::Keyboard::Space}, {keyboard(KEYBOARD_HELD, KEY_SPACE)}},
-        {{keyReleased(sf::Keyboard::Space)}, {}, {keyboard(KEYBOARD_RELEASED, KEY_SPACE)}}}},
+        {{}, {KeyCode::SPACE}, {keyboard(KEYBOARD_HELD, KEY_SPACE)}},
+        {{}, {KeyCode::SPACE}, {keyboard(KEYBOARD_HELD, KEY_SPACE)}},
+        {{keyReleased(KeyCode::SPACE)}, {}, {keyboard(KEYBOARD_RELEASED, KEY_SPACE)}}}},
       {"pressed and released between iterations",
-       {{{keyPressed(sf::Keyboard::W), keyReleased(sf::Keyboard::W)},
+       {{{keyPressed(KeyCode::W), keyReleased(KeyCode::W)},
          {},
          {keyboard(KEYBOARD_PRESSED, KEY_W), keyboard(KEYBOARD_RELEASED, KEY_W)}}}},
       {"F11 is never held",
-       {{{keyPressed(sf::Keyboard::F11)}, {sf::Keyboard::F11}, {keyboard(KEYBOARD_PRESSED, 29)}},
-        {{}, {sf::Keyboard::F11}, {}},
-        {{keyReleased(sf::Keyboard::F12)}, {}, {keyboard(KEYBOARD_RELEASED, KEY_F12)}}}},
+       {{{keyPressed(KeyCode::F11)}, {KeyCode::F11}, {keyboard(KEYBOARD_PRESSED, 29)}},
+        {{}, {KeyCode::F11}, {}},
+        {{keyReleased(KeyCode::F12)}, {}, {keyboard(KEYBOARD_RELEASED, KEY_F12)}}}},
       {"keys without a name are shifted by 97",
-       {{{keyPressed(sf::Keyboard::LAlt), keyPressed(sf::Keyboard::Unknown)},
-         {sf::Keyboard::LAlt},
+       {{{keyPressed(KeyCode::LEFT_ALT), keyPressed(KeyCode::UNKNOWN)},
+         {KeyCode::LEFT_ALT},
          {keyboard(KEYBOARD_PRESSED, 136), keyboard(KEYBOARD_PRESSED, 96)}},
-        {{keyReleased(sf::Keyboard::LAlt), keyReleased(sf::Keyboard::Numpad5)},
+        {{keyReleased(KeyCode::LEFT_ALT), keyReleased(KeyCode::NUMPAD_5)},
          {},
          {keyboard(KEYBOARD_RELEASED, 136), keyboard(KEYBOARD_RELEASED, 177)}}}},
       {"named keys translate by the table",
-       {{{keyPressed(sf::Keyboard::A), keyPressed(sf::Keyboard::Num0),
-          keyPressed(sf::Keyboard::Num1), keyPressed(sf::Keyboard::Subtract),
-          keyPressed(sf::Keyboard::Tilde), keyPressed(sf::Keyboard::RShift),
-          keyPressed(sf::Keyboard::F1)},
+       {{{keyPressed(KeyCode::A), keyPressed(KeyCode::NUM_0), keyPressed(KeyCode::NUM_1),
+          keyPressed(KeyCode::SUBTRACT), keyPressed(KeyCode::TILDE),
+          keyPressed(KeyCode::RIGHT_SHIFT), keyPressed(KeyCode::F1)},
          {},
          {keyboard(KEYBOARD_PRESSED, KEY_A), keyboard(KEYBOARD_PRESSED, KEY_0),
           keyboard(KEYBOARD_PRESSED, KEY_1), keyboard(KEYBOARD_PRESSED, KEY_MINUS),
@@ -250,8 +249,8 @@ TEST_F(InputManagerTest, KeysArriveAsPressedHeldAndReleased) {
           keyboard(KEYBOARD_PRESSED, KEY_F1)}}}},
       {"held keys follow the scan order",
        {{{},
-         {sf::Keyboard::Num0, sf::Keyboard::Num9, sf::Keyboard::A, sf::Keyboard::F10,
-          sf::Keyboard::RShift, sf::Keyboard::Space, sf::Keyboard::Up},
+         {KeyCode::NUM_0, KeyCode::NUM_9, KeyCode::A, KeyCode::F10, KeyCode::RIGHT_SHIFT,
+          KeyCode::SPACE, KeyCode::UP},
          {keyboard(KEYBOARD_HELD, KEY_UP_ARROW), keyboard(KEYBOARD_HELD, KEY_SPACE),
           keyboard(KEYBOARD_HELD, KEY_RIGHT_SHIFT), keyboard(KEYBOARD_HELD, KEY_F10),
           keyboard(KEYBOARD_HELD, KEY_A), keyboard(KEYBOARD_HELD, KEY_9),
@@ -270,18 +269,18 @@ TEST_F(InputManagerTest, KeysArriveAsPressedHeldAndReleased) {
 
 TEST_F(InputManagerTest, ClickTakesItsButtonFromTheButtonsDown) {
   struct Case {
-    sf::Mouse::Button clicked;
-    std::set<sf::Mouse::Button> down;
+    PointerButton clicked;
+    std::set<PointerButton> down;
     MouseButton expected;
   };
   const Case cases[] = {
-      {sf::Mouse::Left, {}, MOUSE_BUTTON_UNDEFINED},
-      {sf::Mouse::Middle, {}, MOUSE_BUTTON_UNDEFINED},
-      {sf::Mouse::Right, {}, MOUSE_RIGHT},
-      {sf::Mouse::Right, {sf::Mouse::Left}, MOUSE_LEFT},
-      {sf::Mouse::Left, {sf::Mouse::Left}, MOUSE_LEFT},
-      {sf::Mouse::Left, {sf::Mouse::Left, sf::Mouse::Middle}, MOUSE_MIDDLE},
-      {sf::Mouse::Right, {sf::Mouse::Middle}, MOUSE_MIDDLE},
+      {PointerButton::LEFT, {}, MOUSE_BUTTON_UNDEFINED},
+      {PointerButton::MIDDLE, {}, MOUSE_BUTTON_UNDEFINED},
+      {PointerButton::RIGHT, {}, MOUSE_RIGHT},
+      {PointerButton::RIGHT, {PointerButton::LEFT}, MOUSE_LEFT},
+      {PointerButton::LEFT, {PointerButton::LEFT}, MOUSE_LEFT},
+      {PointerButton::LEFT, {PointerButton::LEFT, PointerButton::MIDDLE}, MOUSE_MIDDLE},
+      {PointerButton::RIGHT, {PointerButton::MIDDLE}, MOUSE_MIDDLE},
   };
   for (const Case &c : cases) {
     ScriptedInputSource source;
@@ -292,15 +291,15 @@ TEST_F(InputManagerTest, ClickTakesItsButtonFromTheButtonsDown) {
 
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), mouse(MOUSE_CLICKED, c.expected, Position(10, 2)))
-        << "clicked " << c.clicked << " with " << c.down.size() << " down";
+        << "clicked " << static_cast<int>(c.clicked) << " with " << c.down.size() << " down";
   }
 }
 
 TEST_F(InputManagerTest, HeldButtonsAndMovesComeAtThePointersCell) {
   ScriptedInputSource source;
   source.queue = {moved(1023, 767), moved(-5, 40)};
-  source.buttons_down = {sf::Mouse::Middle, sf::Mouse::Left};
-  source.pointer = sf::Vector2i(130, 70);
+  source.buttons_down = {PointerButton::MIDDLE, PointerButton::LEFT};
+  source.pointer = PixelPoint{130, 70};
 
   std::vector<Received> expected = {
       mouse(MOUSE_MOVED, MOUSE_BUTTON_UNDEFINED, Position(79, 23)),
@@ -313,10 +312,10 @@ TEST_F(InputManagerTest, HeldButtonsAndMovesComeAtThePointersCell) {
 
 TEST_F(InputManagerTest, QueuedEventsComeBeforeHeldButtonsAndKeys) {
   ScriptedInputSource source;
-  source.queue = {keyPressed(sf::Keyboard::D), click(sf::Mouse::Right, 0, 0),
-                  keyReleased(sf::Keyboard::A)};
-  source.buttons_down = {sf::Mouse::Right};
-  source.keys_down = {sf::Keyboard::D};
+  source.queue = {keyPressed(KeyCode::D), click(PointerButton::RIGHT, 0, 0),
+                  keyReleased(KeyCode::A)};
+  source.buttons_down = {PointerButton::RIGHT};
+  source.keys_down = {KeyCode::D};
 
   std::vector<Received> expected = {
       keyboard(KEYBOARD_PRESSED, KEY_D),  mouse(MOUSE_CLICKED, MOUSE_RIGHT, Position(0, 0)),
@@ -328,15 +327,8 @@ TEST_F(InputManagerTest, QueuedEventsComeBeforeHeldButtonsAndKeys) {
 
 TEST_F(InputManagerTest, OtherWindowEventsAreDropped) {
   ScriptedInputSource source;
-  sf::Event resized;
-  resized.type = sf::Event::Resized;
-  resized.size = sf::Event::SizeEvent{640, 480};
-  sf::Event released;
-  released.type = sf::Event::MouseButtonReleased;
-  released.mouseButton = sf::Event::MouseButtonEvent{sf::Mouse::Left, 1, 1};
-  sf::Event lost_focus;
-  lost_focus.type = sf::Event::LostFocus;
-  source.queue = {resized, released, lost_focus, keyPressed(sf::Keyboard::Q)};
+  source.queue = {event(InputEvent::OTHER), buttonReleased(PointerButton::LEFT, 1, 1), lostFocus(),
+                  keyPressed(KeyCode::Q)};
 
   EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_Q)}));
 }
@@ -344,8 +336,8 @@ TEST_F(InputManagerTest, OtherWindowEventsAreDropped) {
 TEST_F(InputManagerTest, LogsQueuedKeysAtLevelTen) {
   LogManager::getInstance().setLogLevel(10);
   ScriptedInputSource source;
-  source.queue = {keyPressed(sf::Keyboard::Space)};
-  source.keys_down = {sf::Keyboard::Z};
+  source.queue = {keyPressed(KeyCode::SPACE)};
+  source.keys_down = {KeyCode::Z};
 
   iterate(source);
 
@@ -359,9 +351,9 @@ TEST_F(InputManagerTest, LogsQueuedKeysAtLevelTen) {
 
 TEST_F(InputManagerTest, WindowCloseShutsTheGameDownAndDropsTheRest) {
   ScriptedInputSource source;
-  source.queue = {keyPressed(sf::Keyboard::A), closed(), keyPressed(sf::Keyboard::B)};
-  source.keys_down = {sf::Keyboard::C};
-  source.buttons_down = {sf::Mouse::Left};
+  source.queue = {keyPressed(KeyCode::A), closed(), keyPressed(KeyCode::B)};
+  source.keys_down = {KeyCode::C};
+  source.buttons_down = {PointerButton::LEFT};
   LogManager::getInstance().setLogLevel(1);
 
   testing::internal::CaptureStderr();
@@ -373,7 +365,7 @@ TEST_F(InputManagerTest, WindowCloseShutsTheGameDownAndDropsTheRest) {
   EXPECT_EQ(GraphicsManager::getInstance().getWindow(), nullptr);
   EXPECT_FALSE(input.isStarted());
   ASSERT_FALSE(source.queue.empty()) << "the rest of the queue stays unread";
-  EXPECT_EQ(source.queue.front().key.code, sf::Keyboard::B);
+  EXPECT_EQ(source.queue.front().key, KeyCode::B);
   // The game's shutdown closed the log file, so the line goes to stderr.
   EXPECT_TRUE(contains(test::readFile(LOGFILE_NAME), "Graphics Manager stopped"));
   EXPECT_TRUE(
@@ -399,10 +391,10 @@ TEST_F(InputManagerTest, ShutDownAndStartUpAgainNeedTheGraphicsManager) {
 /// One iteration of real input: the events queued, and what is down once
 /// they have all happened (what a query of the real state answers).
 struct RealIteration {
-  std::vector<sf::Event> queued;
-  std::set<sf::Keyboard::Key> keys_down;
-  std::set<sf::Mouse::Button> buttons_down;
-  sf::Vector2i pointer;
+  std::vector<InputEvent> queued;
+  std::set<KeyCode> keys_down;
+  std::set<PointerButton> buttons_down;
+  PixelPoint pointer = {0, 0};
 };
 
 TEST_F(InputManagerTest, StateKeptFromEventsGivesTheEventsOfPolling) {
@@ -410,38 +402,42 @@ TEST_F(InputManagerTest, StateKeptFromEventsGivesTheEventsOfPolling) {
     std::string name;
     std::vector<RealIteration> iterations;
   };
-  const sf::Vector2i at_10_2(130, 70);
+  const PixelPoint at_10_2 = {130, 70};
   const Case cases[] = {
       {"space held, then released",
-       {{{keyPressed(sf::Keyboard::Space)}, {sf::Keyboard::Space}, {}, {}},
-        {{}, {sf::Keyboard::Space}, {}, {}},
-        {{keyPressed(sf::Keyboard::D)}, {sf::Keyboard::Space, sf::Keyboard::D}, {}, {}},
-        {{keyReleased(sf::Keyboard::Space)}, {sf::Keyboard::D}, {}, {}},
-        {{keyReleased(sf::Keyboard::D)}, {}, {}, {}}}},
+       {{{keyPressed(KeyCode::SPACE)}, {KeyCode::SPACE}, {}, {}},
+        {{}, {KeyCode::SPACE}, {}, {}},
+        {{keyPressed(KeyCode::D)}, {KeyCode::SPACE, KeyCode::D}, {}, {}},
+        {{keyReleased(KeyCode::SPACE)}, {KeyCode::D}, {}, {}},
+        {{keyReleased(KeyCode::D)}, {}, {}, {}}}},
       {"press and release between iterations",
-       {{{keyPressed(sf::Keyboard::W), keyReleased(sf::Keyboard::W)}, {}, {}, {}},
-        {{keyPressed(sf::Keyboard::F11), keyPressed(sf::Keyboard::LAlt)},
-         {sf::Keyboard::F11, sf::Keyboard::LAlt},
+       {{{keyPressed(KeyCode::W), keyReleased(KeyCode::W)}, {}, {}, {}},
+        {{keyPressed(KeyCode::F11), keyPressed(KeyCode::LEFT_ALT)},
+         {KeyCode::F11, KeyCode::LEFT_ALT},
          {},
          {}},
-        {{keyReleased(sf::Keyboard::F11), keyReleased(sf::Keyboard::LAlt)}, {}, {}, {}}}},
+        {{keyReleased(KeyCode::F11), keyReleased(KeyCode::LEFT_ALT)}, {}, {}, {}}}},
       {"a click already released reads no button",
-       {{{click(sf::Mouse::Left, 130, 70), buttonReleased(sf::Mouse::Left, 130, 70)},
+       {{{click(PointerButton::LEFT, 130, 70), buttonReleased(PointerButton::LEFT, 130, 70)},
          {},
          {},
          at_10_2}}},
       {"buttons held and dragged",
-       {{{moved(20, 20), click(sf::Mouse::Left, 130, 70)}, {}, {sf::Mouse::Left}, at_10_2},
-        {{click(sf::Mouse::Right, 130, 70)}, {}, {sf::Mouse::Left, sf::Mouse::Right}, at_10_2},
-        {{moved(1023, 767), click(sf::Mouse::Middle, 1023, 767)},
+       {{{moved(20, 20), click(PointerButton::LEFT, 130, 70)}, {}, {PointerButton::LEFT}, at_10_2},
+        {{click(PointerButton::RIGHT, 130, 70)},
          {},
-         {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle},
+         {PointerButton::LEFT, PointerButton::RIGHT},
+         at_10_2},
+        {{moved(1023, 767), click(PointerButton::MIDDLE, 1023, 767)},
+         {},
+         {PointerButton::LEFT, PointerButton::RIGHT, PointerButton::MIDDLE},
          {1023, 767}},
-        {{buttonReleased(sf::Mouse::Left, 1023, 767), moved(-40, 900)},
+        {{buttonReleased(PointerButton::LEFT, 1023, 767), moved(-40, 900)},
          {},
-         {sf::Mouse::Right, sf::Mouse::Middle},
+         {PointerButton::RIGHT, PointerButton::MIDDLE},
          {-40, 900}},
-        {{buttonReleased(sf::Mouse::Right, -40, 900), buttonReleased(sf::Mouse::Middle, 0, 0)},
+        {{buttonReleased(PointerButton::RIGHT, -40, 900),
+          buttonReleased(PointerButton::MIDDLE, 0, 0)},
          {},
          {},
          {0, 0}}}},
@@ -468,7 +464,7 @@ TEST_F(InputManagerTest, StateKeptFromEventsGivesTheEventsOfPolling) {
 TEST_F(InputManagerTest, LosingTheFocusReleasesEverythingKept) {
   ScriptedInputSource events;
   EventStateInputSource kept(events);
-  events.queue = {keyPressed(sf::Keyboard::A), click(sf::Mouse::Left, 130, 70)};
+  events.queue = {keyPressed(KeyCode::A), click(PointerButton::LEFT, 130, 70)};
   iterateFrom(kept);
 
   // The releases go to the window that took the focus.
@@ -476,16 +472,16 @@ TEST_F(InputManagerTest, LosingTheFocusReleasesEverythingKept) {
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
 
-  events.queue = {keyPressed(sf::Keyboard::A)};
+  events.queue = {keyPressed(KeyCode::A)};
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_A),
                                                       keyboard(KEYBOARD_HELD, KEY_A)}));
 }
 
 TEST_F(InputManagerTest, WhatIsDownBeforeAWindowSawItIsAskedFor) {
   ScriptedInputSource events;
-  events.keys_down = {sf::Keyboard::Return};
-  events.buttons_down = {sf::Mouse::Right};
-  events.pointer = sf::Vector2i(130, 70);
+  events.keys_down = {KeyCode::ENTER};
+  events.buttons_down = {PointerButton::RIGHT};
+  events.pointer = PixelPoint{130, 70};
   EventStateInputSource kept(events);
 
   // Down before the window opened: no event will ever say so.
@@ -497,7 +493,7 @@ TEST_F(InputManagerTest, WhatIsDownBeforeAWindowSawItIsAskedFor) {
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>());
 
   // Pressed while another window had the focus.
-  events.keys_down = {sf::Keyboard::S};
+  events.keys_down = {KeyCode::S};
   events.buttons_down = {};
   events.queue = {gainedFocus()};
   EXPECT_EQ(iterateFrom(kept), std::vector<Received>({keyboard(KEYBOARD_HELD, KEY_S)}));

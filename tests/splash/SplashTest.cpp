@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
 #include "support/HeadlessEngine.h"
 #include "support/SimulatedTimeSource.h"
 #include "support/TestLog.h"
@@ -14,7 +17,7 @@
 #include "vantrel/core/LogManager.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/InputManager.h"
-#include "vantrel/input/InputSource.h"
+#include "vantrel/platform/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/resources/Sprite.h"
 #include "vantrel/splash/Splash.h"
@@ -88,18 +91,18 @@ class OneKeyPress : public InputSource {
 public:
   explicit OneKeyPress(int iteration) : iteration(iteration) {}
 
-  bool pollEvent(sf::Event &event) override {
+  bool pollEvent(InputEvent &event) override {
     if (sent || GameManager::getInstance().getStepCount() + 1 != iteration) {
       return false;
     }
     sent = true;
-    event.type = sf::Event::KeyPressed;
-    event.key = {sf::Keyboard::Space, false, false, false, false};
+    event.type = InputEvent::KEY_PRESSED;
+    event.key = KeyCode::SPACE;
     return true;
   }
-  bool isKeyPressed(sf::Keyboard::Key) const override { return false; }
-  bool isButtonPressed(sf::Mouse::Button) const override { return false; }
-  sf::Vector2i getMousePosition() const override { return {0, 0}; }
+  bool isKeyPressed(KeyCode) const override { return false; }
+  bool isButtonPressed(PointerButton) const override { return false; }
+  PixelPoint getMousePosition() const override { return {0, 0}; }
 
 private:
   int iteration;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
 #include <set>
 #include <string>
 #include <utility>

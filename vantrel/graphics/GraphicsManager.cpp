@@ -5,14 +5,11 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/platform/SystemClock.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {
 
 namespace {
-
-const unsigned int BITS_PER_PIXEL = 32;
 
 // The background rectangle sits this far inside the cell: half a cell less
 // these pixels across and down, and one pixel short of a full cell height.
@@ -21,9 +18,9 @@ const float RECTANGLE_TOP_INSET = 12;
 const float RECTANGLE_HEIGHT_SHORTFALL = 1;
 
 // Indexed by Color.
-const sf::Color SFML_COLORS[] = {
-    sf::Color::Black, sf::Color::Red,     sf::Color::Green, sf::Color::Yellow,
-    sf::Color::Blue,  sf::Color::Magenta, sf::Color::Cyan,  sf::Color::White,
+const Rgb SCREEN_COLORS[] = {
+    {0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
 };
 
 // Compared as an int: colours come from files and may hold any value.
@@ -56,7 +53,8 @@ int logNotStarted(const Manager &manager) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), text_color(sf::Color::White) {
+      window_vertical_chars(0), background_color(SCREEN_COLORS[BLACK]),
+      text_color(SCREEN_COLORS[WHITE]) {
   setType("GraphicsManager");
 }
 
@@ -69,7 +67,7 @@ GraphicsManager &GraphicsManager::getInstance() {
 
 int GraphicsManager::startUp() {
   LogManager &log = LogManager::getInstance();
-  if (window) {
+  if (surface) {
     log.writeLog("GraphicsManager::startUp(): Already started.");
     return 0;
   }
@@ -81,34 +79,22 @@ int GraphicsManager::startUp() {
   window_vertical_pixels = config.getWindowVerticalPixels();
   window_horizontal_chars = config.getWindowHorizontalChars();
   window_vertical_chars = config.getWindowVerticalChars();
-  sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-  log.writeLog(LOG_DETAIL, "GraphicsManager::startUp(): Window resolution (%u, %u) pixels",
-               desktop.width, desktop.height);
   setBackgroundColor(static_cast<Color>(config.getWindowBackgroundColor()));
-  if (openWindow(config) != 0) {
-    log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
+  if (openSurface(config) != 0) {
     return -1;
   }
-  if (!font.loadFromFile(findDataFile(config.getFontFile()))) {
-    log.writeError("GraphicsManager::startUp(): Unable to load font from file '%s'.",
-                   config.getFontFile().c_str());
-    return -1;
-  }
-  drawer = makeCellDrawer(config.getDrawingPath(), *window, font);
+  const PixelPoint screen = surface->getScreenSize();
+  log.writeLog(LOG_DETAIL, "GraphicsManager::startUp(): Window resolution (%d, %d) pixels",
+               screen.x, screen.y);
   Manager::startUp();
   log.writeLog(LOG_PROGRESS, "GraphicsManager::startUp(): successfully started.");
   return 0;
 }
 
-// What SFML would otherwise meet with an abort or an X error: no display, or a
-// window size no window can have.
+// A window size no window can have, which the window system would meet with
+// an abort or an error of its own.
 int GraphicsManager::checkEnvironment(const Config &config) const {
   const LogManager &log = LogManager::getInstance();
-  std::string display_name;
-  if (!canOpenDisplay(display_name)) {
-    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.", display_name.c_str());
-    return -1;
-  }
   const int horizontal_pixels = config.getWindowHorizontalPixels();
   const int vertical_pixels = config.getWindowVerticalPixels();
   const int horizontal_chars = config.getWindowHorizontalChars();
@@ -124,26 +110,40 @@ int GraphicsManager::checkEnvironment(const Config &config) const {
   return 0;
 }
 
-int GraphicsManager::openWindow(const Config &config) {
-  sf::VideoMode mode(static_cast<unsigned int>(window_horizontal_pixels),
-                     static_cast<unsigned int>(window_vertical_pixels), BITS_PER_PIXEL);
-  window = std::make_unique<sf::RenderWindow>(mode, config.getWindowTitle(),
-                                              static_cast<sf::Uint32>(config.getWindowStyle()));
-  if (!window->isOpen()) {
-    window.reset();
+int GraphicsManager::openSurface(const Config &config) {
+  SurfaceSettings settings;
+  settings.horizontal_pixels = window_horizontal_pixels;
+  settings.vertical_pixels = window_vertical_pixels;
+  settings.title = config.getWindowTitle();
+  settings.style = config.getWindowStyle();
+  settings.show_mouse = config.getShowMouse();
+  settings.font_file = findDataFile(config.getFontFile());
+  settings.drawing_path = config.getDrawingPath();
+  std::unique_ptr<CellSurface> opened = makeCellSurface();
+  const LogManager &log = LogManager::getInstance();
+  switch (opened->open(settings)) {
+  case CellSurface::OPENED:
+    surface = std::move(opened);
+    return 0;
+  case CellSurface::NO_DISPLAY:
+    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.",
+                   opened->getDisplayName().c_str());
+    return -1;
+  case CellSurface::NO_WINDOW:
+    log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
+    return -1;
+  case CellSurface::NO_FONT:
+    // The window stays open, as it was before the font was tried.
+    surface = std::move(opened);
+    log.writeError("GraphicsManager::startUp(): Unable to load font from file '%s'.",
+                   config.getFontFile().c_str());
     return -1;
   }
-  window->setMouseCursorVisible(config.getShowMouse());
-  window->setVerticalSyncEnabled(true);
-  return 0;
+  return -1;
 }
 
 void GraphicsManager::shutDown() {
-  drawer.reset();
-  if (window) {
-    window->close();
-    window.reset();
-  }
+  surface.reset();
   Manager::shutDown();
 }
 
@@ -151,29 +151,31 @@ int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  if (!window) {
+  if (!surface) {
     return -1;
   }
   Position pixel_pos = spacesToPixels(worldToView(world_pos));
   float left = static_cast<float>(pixel_pos.getX());
   float top = static_cast<float>(pixel_pos.getY());
   if (isSupported(color)) {
-    text_color = SFML_COLORS[color];
+    text_color = SCREEN_COLORS[color];
   } else {
     LogManager::getInstance().writeLog(
         LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.",
         color);
   }
-  CharacterCell cell;
-  cell.background = sf::FloatRect(left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
-                                  top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
-                                  cellHeight() - RECTANGLE_HEIGHT_SHORTFALL);
+  CellPicture cell;
+  cell.background = {left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
+                     top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
+                     cellHeight() - RECTANGLE_HEIGHT_SHORTFALL};
   cell.background_color = background_color;
-  cell.origin = sf::Vector2f(left, top);
-  cell.ch = ch;
+  cell.origin_x = left;
+  cell.origin_y = top;
+  // A byte stands for the character of that number (Latin-1).
+  cell.code_point = static_cast<unsigned char>(ch);
   cell.color = text_color;
   cell.character_size = characterSize();
-  drawer->draw(cell);
+  surface->draw(cell);
   return 0;
 }
 
@@ -229,13 +231,11 @@ int GraphicsManager::refreshDisplay() {
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  if (!window) {
+  if (!surface) {
     return -1;
   }
-  drawer->flush();
-  window->display();
-  window->clear(background_color);
-  drawer->targetCleared(background_color);
+  surface->present();
+  surface->clear(background_color);
   return 0;
 }
 
@@ -247,16 +247,14 @@ bool GraphicsManager::setBackgroundColor(Color color) {
         color);
     return false;
   }
-  background_color = SFML_COLORS[color];
+  background_color = SCREEN_COLORS[color];
   return true;
 }
 
 void GraphicsManager::setDrawingPath(DrawingPath path) {
-  if (!drawer) {
-    return;
+  if (surface) {
+    surface->setDrawingPath(path);
   }
-  drawer->flush();
-  drawer = makeCellDrawer(path, *window, font);
 }
 
 int GraphicsManager::getHorizontalChars() const {
@@ -275,16 +273,8 @@ int GraphicsManager::getVerticalPixels() const {
   return window_vertical_pixels;
 }
 
-sf::RenderWindow *GraphicsManager::getWindow() const {
-  if (drawer) {
-    drawer->flush();
-    drawer->targetHandedOut();
-  }
-  return window.get();
-}
-
-sf::Window *GraphicsManager::getInputWindow() const {
-  return window.get();
+CellSurface *GraphicsManager::getSurface() const {
+  return surface.get();
 }
 
 float cellWidth() {

@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
-#include <SFML/Graphics.hpp>
-
 #include "vantrel/core/Manager.h"
-#include "vantrel/graphics/CellDrawer.h"
 #include "vantrel/graphics/Color.h"
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/DrawingPath.h"
 #include "vantrel/resources/Frame.h"
 #include "vantrel/world/Position.h"
+
+namespace sf {
+class RenderWindow;
+}
 
 namespace vn {
 
@@ -24,9 +27,10 @@ enum Alignment : int {
   ALIGN_RIGHT,
 };
 
-/// Owns the window and the font and draws coloured characters in a grid of
-/// equal cells. Drawing operations take world positions. Characters may be
-/// queued until the frame is shown (see DrawingPath), which changes no pixel.
+/// Owns the window (the back-end's cell surface) and draws coloured characters
+/// in a grid of equal cells. Drawing operations take world positions.
+/// Characters may be queued until the frame is shown (see DrawingPath), which
+/// changes no pixel.
 class GraphicsManager : public Manager {
 public:
   /// The one graphics manager, made on first use.
@@ -70,12 +74,13 @@ public:
   int getVerticalPixels() const;
   ///@}
 
-  /// The window, or null when there is none. The characters queued so far are
-  /// drawn on it first, so that what the caller draws or reads comes after them.
-  sf::RenderWindow *getWindow() const;
+  /// The window as the back-end gives it, or null when there is none.
+  CellSurface *getSurface() const;
 
-  /// The same window as a source of events and input state; nothing is drawn.
-  sf::Window *getInputWindow() const;
+  /// The SFML window, or null when there is none; in the desktop build only.
+  /// The characters queued so far are drawn on it first, so that what the
+  /// caller draws or reads comes after them.
+  sf::RenderWindow *getWindow() const;
 
 private:
   GraphicsManager();
@@ -84,19 +89,18 @@ private:
   /// be opened: the display cannot be reached or the configured size is out of range.
   int checkEnvironment(const Config &config) const;
 
-  /// Opens the configured window; -1 when it cannot be opened.
-  int openWindow(const Config &config);
+  /// Opens the configured window with its font; -1, said on the terminal
+  /// and in the log, when it cannot be opened.
+  int openSurface(const Config &config);
 
-  sf::Font font;
-  std::unique_ptr<sf::RenderWindow> window;
+  std::unique_ptr<CellSurface> surface;
   int window_horizontal_pixels;
   int window_vertical_pixels;
   int window_horizontal_chars;
   int window_vertical_chars;
-  sf::Color background_color;
-  std::unique_ptr<CellDrawer> drawer;
+  Rgb background_color;
   /// The colour of the last supported drawCh; an unsupported one keeps it.
-  mutable sf::Color text_color;
+  mutable Rgb text_color;
 };
 
 /// Pixels per cell across and down.

@@ -1,13 +1,8 @@
 #ifndef VN_INPUT_MANAGER_H
 #define VN_INPUT_MANAGER_H
 
-#include <memory>
-
-#include <SFML/Window/Window.hpp>
-
 #include "vantrel/core/Manager.h"
-#include "vantrel/input/EventStateInputSource.h"
-#include "vantrel/input/WindowInputSource.h"
+#include "vantrel/platform/InputSource.h"
 
 namespace vn {
 
@@ -32,13 +27,7 @@ public:
 private:
   InputManager();
 
-  /// The window's events, with key and button state kept from them.
-  InputSource &windowSource(sf::Window &window);
-
   InputSource *input_source;
-  sf::Window *source_window;
-  std::unique_ptr<WindowInputSource> window_events;
-  std::unique_ptr<EventStateInputSource> window_state;
 };
 
 } // namespace vn

@@ -86,7 +86,10 @@ public:
   /// Draws along `path` from now on, when the back-end has more than one way.
   virtual void setDrawingPath(DrawingPath path) = 0;
 
-  /// The window's events and the keyboard and mouse state.
+  /// Whether a key held down sends its press again and again.
+  virtual void setKeyRepeat(bool repeat) = 0;
+
+  /// The window's events, and the keyboard and mouse state kept from them.
   virtual InputSource &getInputSource() = 0;
 };
 

@@ -12,8 +12,10 @@ const char *const UNDEFINED_LABEL = "[Undefined]";
 
 Music::Music() : label(UNDEFINED_LABEL) {}
 
+Music::~Music() = default;
+
 int Music::loadMusic(std::string filename) {
-  return stream().openFromFile(filename) ? 0 : -1;
+  return stream().load(filename) ? 0 : -1;
 }
 
 void Music::setLabel(std::string new_label) {
@@ -26,31 +28,26 @@ std::string Music::getLabel() const {
 
 void Music::play(bool loop) {
   LogManager::getInstance().writeLog(LOG_DETAIL, "Music::play(): Playing music.");
-  stream().play();
-  stream().setLoop(loop);
+  stream().play(loop);
 }
 
 void Music::stop() {
-  if (music) {
-    music->stop();
+  if (player) {
+    player->stop();
   }
 }
 
 void Music::pause() {
-  if (music) {
-    music->pause();
+  if (player) {
+    player->pause();
   }
 }
 
-sf::Music *Music::getSfmlMusic() {
-  return &stream();
-}
-
-sf::Music &Music::stream() {
-  if (!music) {
-    music = std::make_unique<sf::Music>();
+AudioPlayer &Music::stream() {
+  if (!player) {
+    player = makeMusicPlayer();
   }
-  return *music;
+  return *player;
 }
 
 } // namespace vn

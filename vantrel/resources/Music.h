@@ -4,7 +4,11 @@
 #include <memory>
 #include <string>
 
-#include <SFML/Audio/Music.hpp>
+#include "vantrel/platform/AudioPlayer.h"
+
+namespace sf {
+class Music;
+}
 
 namespace vn {
 
@@ -12,6 +16,7 @@ namespace vn {
 class Music {
 public:
   Music();
+  ~Music();
   Music(const Music &) = delete;
   Music &operator=(const Music &) = delete;
 
@@ -34,14 +39,14 @@ public:
   void pause();
   ///@}
 
-  /// The stream itself, not a copy.
+  /// The SFML stream itself, not a copy; in the desktop build only.
   sf::Music *getSfmlMusic();
 
 private:
   // Made on first use: unused table entries open no audio device.
-  sf::Music &stream();
+  AudioPlayer &stream();
 
-  std::unique_ptr<sf::Music> music;
+  std::unique_ptr<AudioPlayer> player;
   std::string label;
 };
 

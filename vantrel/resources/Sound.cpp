@@ -12,30 +12,20 @@ const char *const UNDEFINED_LABEL = "[Undefined]";
 
 Sound::Sound() : label(UNDEFINED_LABEL) {}
 
-Sound::~Sound() {
-  // Let go of the samples before they are freed.
-  sound.reset();
-}
+Sound::~Sound() = default;
 
 Sound &Sound::operator=(const Sound &other) {
-  sound = other.sound;
-  sound_buffer = other.sound_buffer;
+  player = other.player ? other.player->copy() : nullptr;
   label = other.label;
-  // The copied playback object still plays from the other sound's samples.
-  if (sound) {
-    sound->setBuffer(*sound_buffer);
-  }
   return *this;
 }
 
 int Sound::loadSound(std::string filename) {
-  sf::SoundBuffer samples;
-  if (!samples.loadFromFile(filename)) {
+  std::unique_ptr<SoundPlayer> loaded = makeSoundPlayer();
+  if (!loaded->load(filename)) {
     return -1;
   }
-  sound.reset();
-  sound_buffer = std::move(samples);
-  sound.emplace(*sound_buffer);
+  player = std::move(loaded);
   return 0;
 }
 
@@ -49,26 +39,21 @@ std::string Sound::getLabel() const {
 
 void Sound::play(bool loop) {
   LogManager::getInstance().writeLog(LOG_DETAIL, "Sound::play(): Playing sound.");
-  if (sound) {
-    sound->play();
-    sound->setLoop(loop);
+  if (player) {
+    player->play(loop);
   }
 }
 
 void Sound::stop() {
-  if (sound) {
-    sound->stop();
+  if (player) {
+    player->stop();
   }
 }
 
 void Sound::pause() {
-  if (sound) {
-    sound->pause();
+  if (player) {
+    player->pause();
   }
-}
-
-sf::Sound Sound::getSfmlSound() const {
-  return sound ? *sound : sf::Sound();
 }
 
 } // namespace vn

@@ -1,11 +1,14 @@
 #ifndef VN_SOUND_H
 #define VN_SOUND_H
 
-#include <optional>
+#include <memory>
 #include <string>
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
+#include "vantrel/platform/AudioPlayer.h"
+
+namespace sf {
+class Sound;
+}
 
 namespace vn {
 
@@ -39,14 +42,14 @@ public:
   void pause();
   ///@}
 
-  /// A copy of the playback object (a silent one before a load).
+  /// A copy of the SFML playback object (a silent one before a load); in the
+  /// desktop build only.
   sf::Sound getSfmlSound() const;
 
 private:
   // Made by the first successful load: an audio device is opened only by a
   // game that really loads sounds, and unused table entries hold no source.
-  std::optional<sf::Sound> sound;
-  std::optional<sf::SoundBuffer> sound_buffer;
+  std::unique_ptr<SoundPlayer> player;
   std::string label;
 };
 

@@ -1,7 +1,7 @@
-#include "vantrel/graphics/CellDrawer.h"
+#include "vantrel/platform/desktop/CellDrawer.h"
 
-#include "vantrel/graphics/BatchedCellDrawer.h"
-#include "vantrel/graphics/PerCellDrawer.h"
+#include "vantrel/platform/desktop/BatchedCellDrawer.h"
+#include "vantrel/platform/desktop/PerCellDrawer.h"
 
 namespace vn {
 

@@ -6,8 +6,8 @@
 
 #include <SFML/Graphics/Vertex.hpp>
 
-#include "vantrel/graphics/CellDrawer.h"
-#include "vantrel/graphics/DrawnArea.h"
+#include "vantrel/platform/desktop/CellDrawer.h"
+#include "vantrel/platform/desktop/DrawnArea.h"
 
 namespace vn {
 

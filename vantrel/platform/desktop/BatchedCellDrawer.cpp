@@ -1,4 +1,4 @@
-#include "vantrel/graphics/BatchedCellDrawer.h"
+#include "vantrel/platform/desktop/BatchedCellDrawer.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "vantrel/graphics/DrawnArea.h"
+#include "vantrel/platform/desktop/DrawnArea.h"
 
 #include <algorithm>
 #include <cmath>

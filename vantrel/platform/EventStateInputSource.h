@@ -1,10 +1,10 @@
-#ifndef VN_EVENT_STATE_INPUT_SOURCE_H
-#define VN_EVENT_STATE_INPUT_SOURCE_H
+#ifndef VN_PLATFORM_EVENT_STATE_INPUT_SOURCE_H
+#define VN_PLATFORM_EVENT_STATE_INPUT_SOURCE_H
 
 #include <bitset>
 #include <deque>
 
-#include "vantrel/input/InputSource.h"
+#include "vantrel/platform/InputSource.h"
 
 namespace vn {
 
@@ -21,22 +21,22 @@ public:
   /// `events` must outlive this source; its pointer is asked for once.
   explicit EventStateInputSource(InputSource &events);
 
-  bool pollEvent(sf::Event &event) override;
-  bool isKeyPressed(sf::Keyboard::Key key) const override;
-  bool isButtonPressed(sf::Mouse::Button button) const override;
-  sf::Vector2i getMousePosition() const override;
+  bool pollEvent(InputEvent &event) override;
+  bool isKeyPressed(KeyCode key) const override;
+  bool isButtonPressed(PointerButton button) const override;
+  PixelPoint getMousePosition() const override;
 
 private:
   void readPendingEvents();
   void askForEverythingDown();
-  void keep(const sf::Event &event);
+  void keep(const InputEvent &event);
 
   InputSource *events;
-  std::deque<sf::Event> iteration_events;
+  std::deque<InputEvent> iteration_events;
   bool iteration_read;
-  std::bitset<sf::Keyboard::KeyCount> keys_down;
-  std::bitset<sf::Mouse::ButtonCount> buttons_down;
-  sf::Vector2i pointer;
+  std::bitset<static_cast<std::size_t>(KeyCode::COUNT)> keys_down;
+  std::bitset<static_cast<std::size_t>(PointerButton::COUNT)> buttons_down;
+  PixelPoint pointer;
 };
 
 } // namespace vn

@@ -1,4 +1,4 @@
-#include "vantrel/graphics/PerCellDrawer.h"
+#include "vantrel/platform/desktop/PerCellDrawer.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
-#include "vantrel/graphics/CharacterCell.h"
+#include "vantrel/platform/desktop/CharacterCell.h"
 #include "vantrel/platform/DrawingPath.h"
 
 namespace vn {

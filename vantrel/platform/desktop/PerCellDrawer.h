@@ -3,7 +3,7 @@
 
 #include <SFML/Graphics/Text.hpp>
 
-#include "vantrel/graphics/CellDrawer.h"
+#include "vantrel/platform/desktop/CellDrawer.h"
 
 namespace vn {
 

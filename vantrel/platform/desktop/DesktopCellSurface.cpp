@@ -1,0 +1,130 @@
+#include "vantrel/platform/desktop/DesktopCellSurface.h"
+
+#include <X11/Xlib.h>
+
+#include "vantrel/platform/desktop/CharacterCell.h"
+
+namespace vn {
+
+namespace {
+
+const unsigned int BITS_PER_PIXEL = 32;
+const char *const NO_DISPLAY_NAME = "none: DISPLAY is not set";
+
+/// Whether the X display can be reached: SFML aborts the program when it cannot.
+bool canOpenDisplay(std::string &display_name) {
+  display_name = XDisplayName(nullptr);
+  if (display_name.empty()) {
+    display_name = NO_DISPLAY_NAME;
+  }
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return false;
+  }
+  XCloseDisplay(display);
+  return true;
+}
+
+sf::Color sfmlColor(Rgb color) {
+  return sf::Color(color.red, color.green, color.blue);
+}
+
+/// The drawers take a byte, which SFML turns into its character as it always has.
+CharacterCell characterCell(const CellPicture &picture) {
+  CharacterCell cell;
+  cell.background = sf::FloatRect(picture.background.left, picture.background.top,
+                                  picture.background.width, picture.background.height);
+  cell.background_color = sfmlColor(picture.background_color);
+  cell.origin = sf::Vector2f(picture.origin_x, picture.origin_y);
+  cell.ch = static_cast<char>(picture.code_point);
+  cell.color = sfmlColor(picture.color);
+  cell.character_size = picture.character_size;
+  return cell;
+}
+
+} // namespace
+
+DesktopCellSurface::DesktopCellSurface() = default;
+
+DesktopCellSurface::~DesktopCellSurface() {
+  input_state.reset();
+  window_events.reset();
+  drawer.reset();
+  if (window) {
+    window->close();
+  }
+}
+
+CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
+  if (!canOpenDisplay(display_name)) {
+    return NO_DISPLAY;
+  }
+  sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
+                     static_cast<unsigned int>(settings.vertical_pixels), BITS_PER_PIXEL);
+  window = std::make_unique<sf::RenderWindow>(mode, settings.title,
+                                              static_cast<sf::Uint32>(settings.style));
+  if (!window->isOpen()) {
+    window.reset();
+    return NO_WINDOW;
+  }
+  window->setMouseCursorVisible(settings.show_mouse);
+  window->setVerticalSyncEnabled(true);
+  if (!font.loadFromFile(settings.font_file)) {
+    return NO_FONT;
+  }
+  drawer = makeCellDrawer(settings.drawing_path, *window, font);
+  window_events = std::make_unique<WindowInputSource>(*window);
+  input_state = std::make_unique<EventStateInputSource>(*window_events);
+  return OPENED;
+}
+
+std::string DesktopCellSurface::getDisplayName() const {
+  return display_name;
+}
+
+PixelPoint DesktopCellSurface::getScreenSize() const {
+  const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+  return {static_cast<int>(desktop.width), static_cast<int>(desktop.height)};
+}
+
+void DesktopCellSurface::draw(const CellPicture &cell) {
+  drawer->draw(characterCell(cell));
+}
+
+void DesktopCellSurface::present() {
+  drawer->flush();
+  window->display();
+}
+
+void DesktopCellSurface::clear(Rgb color) {
+  window->clear(sfmlColor(color));
+  drawer->targetCleared(sfmlColor(color));
+}
+
+void DesktopCellSurface::setDrawingPath(DrawingPath path) {
+  drawer->flush();
+  drawer = makeCellDrawer(path, *window, font);
+}
+
+void DesktopCellSurface::setKeyRepeat(bool repeat) {
+  window->setKeyRepeatEnabled(repeat);
+}
+
+InputSource &DesktopCellSurface::getInputSource() {
+  return *input_state;
+}
+
+sf::RenderWindow &DesktopCellSurface::handOutWindow() {
+  // Without its font the window has no drawer, and nothing queued.
+  if (drawer) {
+    drawer->flush();
+    drawer->targetHandedOut();
+  }
+  return *window;
+}
+
+std::unique_ptr<CellSurface> makeCellSurface() {
+  return std::make_unique<DesktopCellSurface>();
+}
+
+} // namespace vn

@@ -1,0 +1,49 @@
+#ifndef VN_DESKTOP_CELL_SURFACE_H
+#define VN_DESKTOP_CELL_SURFACE_H
+
+#include <memory>
+#include <string>
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/EventStateInputSource.h"
+#include "vantrel/platform/desktop/CellDrawer.h"
+#include "vantrel/platform/desktop/WindowInputSource.h"
+
+namespace vn {
+
+/// A desktop window through SFML 2: cells drawn with a TrueType font by one
+/// of the cell drawers, input from the window's events.
+class DesktopCellSurface : public CellSurface {
+public:
+  DesktopCellSurface();
+  ~DesktopCellSurface() override;
+
+  Opening open(const SurfaceSettings &settings) override;
+  std::string getDisplayName() const override;
+  PixelPoint getScreenSize() const override;
+  void draw(const CellPicture &cell) override;
+  void present() override;
+  void clear(Rgb color) override;
+  void setDrawingPath(DrawingPath path) override;
+  void setKeyRepeat(bool repeat) override;
+  InputSource &getInputSource() override;
+
+  /// The window itself, for code that draws on it or reads it back: what is
+  /// queued is drawn first, and nothing is assumed of its pixels afterwards.
+  sf::RenderWindow &handOutWindow();
+
+private:
+  std::string display_name;
+  sf::Font font;
+  std::unique_ptr<sf::RenderWindow> window;
+  std::unique_ptr<CellDrawer> drawer;
+  std::unique_ptr<WindowInputSource> window_events;
+  std::unique_ptr<EventStateInputSource> input_state;
+};
+
+} // namespace vn
+
+#endif

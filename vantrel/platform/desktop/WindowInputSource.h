@@ -1,0 +1,35 @@
+#ifndef VN_DESKTOP_WINDOW_INPUT_SOURCE_H
+#define VN_DESKTOP_WINDOW_INPUT_SOURCE_H
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window/Window.hpp>
+
+#include "vantrel/platform/InputSource.h"
+
+namespace vn {
+
+/// An SFML window's events, and SFML's real keyboard and mouse state: every
+/// state query is a round trip to the display. The reference that the
+/// event-kept state is measured against.
+class WindowInputSource : public InputSource {
+public:
+  /// Reads the events of `window`, which must outlive the source.
+  explicit WindowInputSource(sf::Window &window);
+
+  bool pollEvent(InputEvent &event) override;
+  bool isKeyPressed(KeyCode key) const override;
+  bool isButtonPressed(PointerButton button) const override;
+  PixelPoint getMousePosition() const override;
+
+  /// The engine's form of an SFML event.
+  static InputEvent translate(const sf::Event &event);
+
+private:
+  sf::Window *window;
+};
+
+} // namespace vn
+
+#endif
