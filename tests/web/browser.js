@@ -35,6 +35,9 @@ async function servePages() {
   return server;
 }
 
+// The fresh profile of each browser launched, removed when it is closed.
+const profiles = new Map();
+
 /** Chromium as the tests run it: headless, no GPU, audio allowed, a fresh profile. */
 async function launchBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-chromium-'));
@@ -46,8 +49,14 @@ async function launchBrowser() {
       '--disable-component-update', '--disable-sync', '--no-first-run',
       `--user-data-dir=${profile}`],
   });
-  browser.on('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  profiles.set(browser, profile);
   return browser;
+}
+
+async function closeBrowser(browser) {
+  await browser.close();
+  fs.rmSync(profiles.get(browser), {recursive: true, force: true, maxRetries: 5});
+  profiles.delete(browser);
 }
 
 /**
@@ -68,4 +77,4 @@ async function openPage(browser, server, name, problems) {
   return page;
 }
 
-module.exports = {launchBrowser, openPage, servePages};
+module.exports = {closeBrowser, launchBrowser, openPage, servePages};

@@ -4,7 +4,7 @@
 const assert = require('node:assert/strict');
 const {after, before, test} = require('node:test');
 
-const {launchBrowser, openPage, servePages} = require('./browser');
+const {closeBrowser, launchBrowser, openPage, servePages} = require('./browser');
 const {Screen} = require('./Screen');
 
 const GAME_PAGE = 'vantrel-game.html';
@@ -84,8 +84,18 @@ async function see(what, check, timeout) {
   assert.ok(await waitFor(check, timeout), `never saw ${what}:\n${lastScreen.describe()}`);
 }
 
+// Once nothing runs it, the player slows down and drifts back left.
+async function seeTheRunStop() {
+  const stopped = await Screen.of(page);
+  const player = playerOn(stopped);
+  assert.ok(player, `no player when the run should stop:\n${stopped.describe()}`);
+  await see('the player drift back', playerLeftOf(player.left));
+}
+
+// Down and up at once, as a quick tap: a key still held when the menu comes
+// back would reach it too (Q there ends the program).
 async function pressKey(code) {
-  await page.keyboard.press(code, {delay: 2 * POLL_MS});
+  await page.keyboard.press(code);
 }
 
 before(async () => {
@@ -95,7 +105,9 @@ before(async () => {
 });
 
 after(async () => {
-  await browser?.close();
+  if (browser) {
+    await closeBrowser(browser);
+  }
   server?.close();
 });
 
@@ -112,28 +124,41 @@ test('the game page plays from the splash through a game to its end', async (t) 
   await t.test('P starts a game: the yellow score, the white player', async () => {
     // Held from the first step, before the player drifts off its platform.
     await page.keyboard.down('KeyD');
-    await page.keyboard.down('Space');
     await pressKey('KeyP');
     await see('the game', showsGame);
   });
 
-  await t.test('a held key runs the player, and Space shows the cyan sword', async () => {
+  await t.test('a held key runs the player, and releasing it stops the run', async () => {
     await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
-    await see('the sword', (screen) => screen.shows('cyan'));
-  });
-
-  await t.test('releasing the key stops the run', async () => {
-    await page.keyboard.up('Space');
     await page.keyboard.up('KeyD');
-    const released = await Screen.of(page);
-    const player = playerOn(released);
-    assert.ok(player, `no player when the key was released:\n${released.describe()}`);
-    await see('the player drift back', playerLeftOf(player.left));
+    await seeTheRunStop();
   });
 
-  await t.test('Q ends the game, and Q in the menu ends the program', async () => {
+  await t.test('Space shows the cyan sword', async () => {
+    await page.keyboard.down('Space');
+    await see('the sword', (screen) => screen.shows('cyan'));
+    await page.keyboard.up('Space');
+  });
+
+  await t.test('Q ends the game', async () => {
+    await see('the game still on', showsGame);
     await pressKey('KeyQ');
     await see('the menu', showsMenu);
+  });
+
+  await t.test('in a second game, losing the focus releases the held key', async () => {
+    await page.keyboard.down('KeyD');
+    await pressKey('KeyP');
+    await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    await seeTheRunStop();
+    await page.keyboard.up('KeyD');
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await pressKey('KeyQ');
+    await see('the menu', showsMenu);
+  });
+
+  await t.test('Q in the menu ends the program', async () => {
     await pressKey('KeyQ');
     await page.waitForFunction(
         () => document.getElementById('status').textContent.includes('ended'),

@@ -45,9 +45,9 @@ std::vector<InputEvent> drain(PageInputSource &source) {
 
 TEST(PageInputSource, QueuesPressesAndReleasesInOrderAndKeepsWhatIsHeld) {
   PageInputSource source;
-  source.onKey(KeyCode::D, true);
-  source.onKey(KeyCode::SPACE, true);
-  source.onKey(KeyCode::SPACE, false);
+  source.onKey(KeyCode::D, true, false);
+  source.onKey(KeyCode::SPACE, true, false);
+  source.onKey(KeyCode::SPACE, false, false);
   EXPECT_TRUE(source.isKeyPressed(KeyCode::D));
   EXPECT_FALSE(source.isKeyPressed(KeyCode::SPACE));
 
@@ -59,6 +59,20 @@ TEST(PageInputSource, QueuesPressesAndReleasesInOrderAndKeepsWhatIsHeld) {
   EXPECT_EQ(events[2].type, InputEvent::KEY_RELEASED);
   EXPECT_EQ(events[2].key, KeyCode::SPACE);
   EXPECT_TRUE(drain(source).empty());
+}
+
+TEST(PageInputSource, RepeatedPressesAreDroppedWhileKeyRepeatIsOff) {
+  PageInputSource source;
+  source.onKey(KeyCode::A, true, false);
+  source.onKey(KeyCode::A, true, true);
+  EXPECT_EQ(drain(source).size(), 2u);
+
+  source.setKeyRepeat(false);
+  source.onKey(KeyCode::A, true, true);
+  EXPECT_TRUE(drain(source).empty());
+  EXPECT_TRUE(source.isKeyPressed(KeyCode::A));
+  source.onKey(KeyCode::A, false, false);
+  EXPECT_EQ(drain(source).size(), 1u);
 }
 
 TEST(PageInputSource, ButtonsAndMovesPlaceThePointer) {
@@ -80,8 +94,8 @@ TEST(PageInputSource, ButtonsAndMovesPlaceThePointer) {
 
 TEST(PageInputSource, LosingTheFocusReleasesEverythingHeldFirst) {
   PageInputSource source;
-  source.onKey(KeyCode::A, true);
-  source.onKey(KeyCode::W, true);
+  source.onKey(KeyCode::A, true, false);
+  source.onKey(KeyCode::W, true, false);
   source.onButton(PointerButton::LEFT, true, {7, 8});
   drain(source);
 
@@ -104,8 +118,8 @@ TEST(PageInputSource, LosingTheFocusReleasesEverythingHeldFirst) {
 
 TEST(PageInputSource, CodesOutsideTheKeyboardAreNeverHeld) {
   PageInputSource source;
-  source.onKey(KeyCode::UNKNOWN, true);
-  source.onKey(KeyCode::COUNT, true);
+  source.onKey(KeyCode::UNKNOWN, true, false);
+  source.onKey(KeyCode::COUNT, true, false);
   EXPECT_FALSE(source.isKeyPressed(KeyCode::UNKNOWN));
   EXPECT_FALSE(source.isKeyPressed(KeyCode::COUNT));
   EXPECT_FALSE(source.isButtonPressed(PointerButton::COUNT));

@@ -26,7 +26,7 @@ bool keepsDefault(KeyCode key) {
 EM_BOOL onKey(int event_type, const EmscriptenKeyboardEvent *event, void *user_data) {
   const KeyCode key = keyCodeFromDomCode(event->code);
   if (key != KeyCode::UNKNOWN) {
-    sourceOf(user_data).onKey(key, event_type == EMSCRIPTEN_EVENT_KEYDOWN);
+    sourceOf(user_data).onKey(key, event_type == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat != 0);
   }
   return keepsDefault(key) ? EM_FALSE : EM_TRUE;
 }

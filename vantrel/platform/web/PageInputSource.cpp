@@ -39,7 +39,14 @@ PixelPoint PageInputSource::getMousePosition() const {
   return mouse_position;
 }
 
-void PageInputSource::onKey(KeyCode key, bool pressed) {
+void PageInputSource::setKeyRepeat(bool repeat) {
+  key_repeat = repeat;
+}
+
+void PageInputSource::onKey(KeyCode key, bool pressed, bool repeated) {
+  if (repeated && !key_repeat) {
+    return;
+  }
   setHeld(keys_held, key, pressed);
   InputEvent event;
   event.type = pressed ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
@@ -81,7 +88,7 @@ void PageInputSource::onFocusGained() {
 void PageInputSource::releaseEverything() {
   for (int key = 0; key < static_cast<int>(KeyCode::COUNT); key++) {
     if (isHeld(keys_held, key)) {
-      onKey(static_cast<KeyCode>(key), false);
+      onKey(static_cast<KeyCode>(key), false, false);
     }
   }
   for (int button = 0; button < static_cast<int>(PointerButton::COUNT); button++) {

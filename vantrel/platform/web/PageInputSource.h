@@ -17,9 +17,14 @@ public:
   bool isButtonPressed(PointerButton button) const override;
   PixelPoint getMousePosition() const override;
 
+  /// Whether a key held down reports its press again each time the system
+  /// repeats it; on at first.
+  void setKeyRepeat(bool repeat);
+
   /// What the page's listeners report, in order.
   ///@{
-  void onKey(KeyCode key, bool pressed);
+  /// `repeated` marks a press the system repeats for a key held down.
+  void onKey(KeyCode key, bool pressed, bool repeated);
   void onButton(PointerButton button, bool pressed, PixelPoint pointer);
   void onPointerMoved(PixelPoint pointer);
   /// Every key and button held is released first, as the page gets no
@@ -36,6 +41,7 @@ private:
   std::array<bool, static_cast<int>(KeyCode::COUNT)> keys_held{};
   std::array<bool, static_cast<int>(PointerButton::COUNT)> buttons_held{};
   PixelPoint mouse_position = {0, 0};
+  bool key_repeat = true;
 };
 
 } // namespace vn

@@ -79,6 +79,10 @@ void WebCellSurface::clear(Rgb color) {
 
 void WebCellSurface::setDrawingPath(DrawingPath) {}
 
+void WebCellSurface::setKeyRepeat(bool repeat) {
+  input.setKeyRepeat(repeat);
+}
+
 InputSource &WebCellSurface::getInputSource() {
   return input;
 }

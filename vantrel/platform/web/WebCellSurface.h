@@ -27,6 +27,7 @@ public:
   void clear(Rgb color) override;
   /// The page has one way of drawing; any path gives the same pixels.
   void setDrawingPath(DrawingPath path) override;
+  void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;
 
 private:
