@@ -29,7 +29,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
 echo "== Web build and tests"
 scripts/check-desktop-needs-no-web.sh build
 vn_web_install_missing
-vn_web_build build-web
+vn_web_build build-web -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCHMARKS=ON
 ctest --test-dir build-web --output-on-failure --timeout 300 -j "$(nproc)"
 vn_web_test build-web/pages
 

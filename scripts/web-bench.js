@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
-const {launchBrowser, openPage, servePages} = require('../tests/web/browser');
+const {closeBrowser, launchBrowser, openPage, servePages} = require('../tests/web/browser');
 
 const PAGES_DIR = process.env.VN_WEB_PAGES || 'build-web/pages';
 const GAME_SECONDS = 20;
@@ -95,7 +95,7 @@ function downloadSizes(page) {
     await redrawFigures(browser, server);
     await gameFigures(browser, server);
   } finally {
-    await browser.close();
+    await closeBrowser(browser);
     server.close();
   }
 })();
