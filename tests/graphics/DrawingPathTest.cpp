@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <SFML/Graphics.hpp>
 
@@ -27,10 +31,28 @@ const WindowShape DEFAULT_WINDOW = {1024, 768, 80, 24};
 /// What a scene draws in one frame, through the graphics manager.
 using Scene = std::function<void(GraphicsManager &)>;
 
+/// How far the batched picture may be from the per-cell one.
+enum class Match {
+  /// Every pixel the same.
+  EXACT,
+  /// Where a window's scale is not a whole number of pixels per position, an
+  /// antialiased glyph edge pixel may be shaded a level apart (a few where
+  /// the edges of overlapping glyphs meet), on at most one pixel in
+  /// MOST_UNEVEN_PIXELS_PER of the window.
+  EDGES_ONE_LEVEL_APART,
+};
+
+const std::size_t MOST_UNEVEN_PIXELS_PER = 1000;
+const int MOST_UNEVEN_LEVELS = 3;
+
+/// Two frames of a scene; the second one is compared.
 struct DrawingCase {
-  const char *name;
+  std::string name;
   WindowShape window;
   Scene scene;
+  /// What the first frame draws; without one, every byte and then the scene.
+  Scene first_frame = nullptr;
+  Match match = Match::EXACT;
 };
 
 void PrintTo(const DrawingCase &drawing_case, std::ostream *out) {
@@ -151,27 +173,173 @@ void throughTheView(GraphicsManager &graphics) {
   graphics.drawText(Position(50, 20), "view", ALIGN_CENTER, GREEN);
 }
 
+/// Each cell of a frame drawn at random from `seed`: any byte in any colour
+/// (unsupported ones too), on any background, often over another cell and
+/// sometimes partly or wholly outside the window, with now and then a line
+/// of text.
+Scene randomScene(unsigned int seed) {
+  return [seed](GraphicsManager &graphics) {
+    std::mt19937 random(seed);
+    const int margin = 3;
+    std::uniform_int_distribution<int> column(-margin, graphics.getHorizontalChars() + margin);
+    std::uniform_int_distribution<int> row(-margin, graphics.getVerticalChars() + margin);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> color(-1, 9);
+    std::uniform_int_distribution<int> background(BLACK, WHITE);
+    std::uniform_int_distribution<int> choice(0, 19);
+    const int cells = 2 * graphics.getHorizontalChars() * graphics.getVerticalChars();
+    for (int cell = 0; cell < cells; cell++) {
+      const Position place(column(random), row(random));
+      const int what = choice(random);
+      if (what == 0) {
+        graphics.setBackgroundColor(static_cast<Color>(background(random)));
+      } else if (what == 1) {
+        const std::string text = {static_cast<char>(byte(random)), static_cast<char>(byte(random)),
+                                  static_cast<char>(byte(random))};
+        graphics.drawText(place, text, ALIGN_LEFT, static_cast<Color>(color(random)));
+      } else {
+        graphics.drawCh(place, static_cast<char>(byte(random)), static_cast<Color>(color(random)));
+      }
+    }
+  };
+}
+
+/// A view set on the window, as a share of the window's size and a move in
+/// pixels: unless the share is a power of two, positions no longer land on
+/// the window's pixels in the same steps.
+struct WindowView {
+  const char *name;
+  float left;
+  float top;
+  float width_share;
+  float height_share;
+  float rotation;
+};
+
+/// Sets `view` on the window, then draws `scene`: the compared second frame
+/// keeps the view without being handed the window.
+Scene settingWindowView(const WindowView &view, const Scene &scene) {
+  return [view, scene](GraphicsManager &graphics) {
+    sf::RenderWindow &window = *graphics.getWindow();
+    const sf::Vector2f size(window.getSize());
+    sf::View shown(
+        sf::FloatRect(view.left, view.top, size.x * view.width_share, size.y * view.height_share));
+    shown.setRotation(view.rotation);
+    window.setView(shown);
+    scene(graphics);
+  };
+}
+
+void fullScreenAndOutside(GraphicsManager &graphics) {
+  fullScreen(graphics);
+  outsideTheWindow(graphics);
+}
+
 const WindowShape LARGE_WINDOW = {1280, 960, 100, 30};
 const WindowShape SMALL_WINDOW = {800, 600, 80, 24};
+const WindowShape TINY_WINDOW = {640, 480, 80, 24};
+const WindowShape FULL_HD_WINDOW = {1920, 1080, 160, 45};
+const WindowShape ODD_WINDOW = {1000, 700, 97, 31};
 
-const DrawingCase DRAWING_CASES[] = {
-    {"FullScreenOfEveryByteAndColor", DEFAULT_WINDOW, fullScreen},
-    {"WideGlyphsUnderLaterRectangles", DEFAULT_WINDOW, spillingGlyphs},
-    {"TransparentFrameCharacters", DEFAULT_WINDOW, transparentFrames},
-    {"UnsupportedColors", DEFAULT_WINDOW, unsupportedColors},
-    {"BackgroundColorChangedMidFrame", DEFAULT_WINDOW, backgroundChangedMidFrame},
-    {"CharactersOutsideTheWindow", DEFAULT_WINDOW, outsideTheWindow},
-    {"DrawingStraightOnTheWindow", DEFAULT_WINDOW, straightOnTheWindow},
-    {"ThroughTheView", DEFAULT_WINDOW, throughTheView},
-    {"MovedWindowView", DEFAULT_WINDOW, movedWindowView},
-    {"LargeWindowFullScreen", LARGE_WINDOW, fullScreen},
-    {"LargeWindowSpillingGlyphs", LARGE_WINDOW, spillingGlyphs},
-    {"LargeWindowOutside", LARGE_WINDOW, outsideTheWindow},
-    {"SmallWindowFullScreen", SMALL_WINDOW, fullScreen},
-    {"SmallWindowSpillingGlyphs", SMALL_WINDOW, spillingGlyphs},
-    {"SmallWindowBackgroundChanges", SMALL_WINDOW, backgroundChangedMidFrame},
-    {"SmallWindowOutside", SMALL_WINDOW, outsideTheWindow},
+struct NamedShape {
+  const char *name;
+  WindowShape window;
+  /// How close the pictures are with the window's own view.
+  Match match;
 };
+
+/// Every shape users run: cells of whole pixels and of fractions of one.
+const NamedShape SHAPES[] = {
+    {"Default", DEFAULT_WINDOW, Match::EXACT},
+    {"Large", LARGE_WINDOW, Match::EXACT},
+    {"Small", SMALL_WINDOW, Match::EXACT},
+    {"Tiny", TINY_WINDOW, Match::EXACT},
+    {"FullHd", FULL_HD_WINDOW, Match::EDGES_ONE_LEVEL_APART},
+    {"Odd", ODD_WINDOW, Match::EDGES_ONE_LEVEL_APART},
+};
+
+const WindowView VIEWS[] = {
+    {"SlightlySmallerView", 0, 0, 0.999f, 0.999f, 0},
+    {"SlightlySmallerViewMovedBySubpixels", -0.37f, 0.29f, 0.999f, 1.0f, 0},
+    {"MovedView", -100.33f, 17.6f, 1, 1, 0},
+    {"ZoomedInView", 0, 0, 0.5f, 0.5f, 0},
+    {"ZoomedOutView", 0, 0, 2, 2, 0},
+    {"TurnedView", 0, 0, 1, 1, 90},
+};
+
+const unsigned int SEEDS[] = {1, 2, 3};
+
+// The first frame leaves its glyphs on the font's page, and where each glyph
+// lies there changes how its edges sample: these start from a fresh page.
+void percentSign(GraphicsManager &graphics) {
+  graphics.drawCh(Position(0, 0), '%', WHITE);
+}
+
+void offScreenXThenW(GraphicsManager &graphics) {
+  graphics.drawCh(Position(-5, -5), 'x', WHITE);
+  graphics.drawCh(Position(93, 2), 'W', WHITE);
+}
+
+void offScreenXAndAmpersand(GraphicsManager &graphics) {
+  graphics.drawCh(Position(-5, -5), 'x', WHITE);
+  graphics.drawCh(Position(-5, -5), '&', WHITE);
+}
+
+void ampersand(GraphicsManager &graphics) {
+  graphics.drawCh(Position(94, 2), '&', WHITE);
+}
+
+std::vector<DrawingCase> drawingCases() {
+  std::vector<DrawingCase> cases = {
+      {"FullScreenOfEveryByteAndColor", DEFAULT_WINDOW, fullScreen},
+      {"WideGlyphsUnderLaterRectangles", DEFAULT_WINDOW, spillingGlyphs},
+      {"TransparentFrameCharacters", DEFAULT_WINDOW, transparentFrames},
+      {"UnsupportedColors", DEFAULT_WINDOW, unsupportedColors},
+      {"BackgroundColorChangedMidFrame", DEFAULT_WINDOW, backgroundChangedMidFrame},
+      {"CharactersOutsideTheWindow", DEFAULT_WINDOW, outsideTheWindow},
+      {"DrawingStraightOnTheWindow", DEFAULT_WINDOW, straightOnTheWindow},
+      {"ThroughTheView", DEFAULT_WINDOW, throughTheView},
+      {"MovedWindowView", DEFAULT_WINDOW, movedWindowView},
+      {"LargeWindowFullScreen", LARGE_WINDOW, fullScreen},
+      {"LargeWindowSpillingGlyphs", LARGE_WINDOW, spillingGlyphs},
+      {"LargeWindowOutside", LARGE_WINDOW, outsideTheWindow},
+      {"SmallWindowFullScreen", SMALL_WINDOW, fullScreen},
+      {"SmallWindowSpillingGlyphs", SMALL_WINDOW, spillingGlyphs},
+      {"SmallWindowBackgroundChanges", SMALL_WINDOW, backgroundChangedMidFrame},
+      {"SmallWindowOutside", SMALL_WINDOW, outsideTheWindow},
+  };
+  const std::vector<DrawingCase> uneven_cases = {
+      {"FullHdWindowFullScreen", FULL_HD_WINDOW, fullScreen},
+      {"FullHdWindowSpillingGlyphs", FULL_HD_WINDOW, spillingGlyphs},
+      {"FullHdWindowOutside", FULL_HD_WINDOW, outsideTheWindow},
+      {"OddWindowFullScreen", ODD_WINDOW, fullScreen},
+      {"OddWindowSpillingGlyphs", ODD_WINDOW, spillingGlyphs},
+      {"OddWindowOutside", ODD_WINDOW, outsideTheWindow},
+      {"OddWindowWAfterAFreshPage", ODD_WINDOW, offScreenXThenW, percentSign},
+      {"FullHdWindowAmpersandAfterAFreshPage", FULL_HD_WINDOW, ampersand, offScreenXAndAmpersand},
+  };
+  for (DrawingCase uneven : uneven_cases) {
+    uneven.match = Match::EDGES_ONE_LEVEL_APART;
+    cases.push_back(uneven);
+  }
+  for (const NamedShape &shape : SHAPES) {
+    for (unsigned int seed : SEEDS) {
+      cases.push_back({shape.name + std::string("WindowRandomScene") + std::to_string(seed),
+                       shape.window, randomScene(seed), nullptr, shape.match});
+    }
+    for (const WindowView &view : VIEWS) {
+      cases.push_back({shape.name + std::string("Window") + view.name, shape.window,
+                       fullScreenAndOutside, settingWindowView(view, fullScreenAndOutside),
+                       Match::EDGES_ONE_LEVEL_APART});
+    }
+    const WindowView &fractional_view = VIEWS[1];
+    cases.push_back({shape.name + std::string("WindowRandomSceneThrough") + fractional_view.name,
+                     shape.window, randomScene(SEEDS[0]),
+                     settingWindowView(fractional_view, randomScene(SEEDS[0])),
+                     Match::EDGES_ONE_LEVEL_APART});
+  }
+  return cases;
+}
 
 /// The window's back buffer as drawn so far.
 sf::Image captureWindow(GraphicsManager &graphics) {
@@ -190,6 +358,8 @@ std::string describe(sf::Color color) {
 /// The pixels that differ, with the first few of them described.
 struct Difference {
   std::size_t pixels = 0;
+  /// The most that one colour channel of one pixel differs by.
+  int largest_step = 0;
   std::string first_ones;
 };
 
@@ -207,6 +377,9 @@ Difference compare(const sf::Image &first, const sf::Image &second) {
       if (a == b) {
         continue;
       }
+      difference.largest_step =
+          std::max({difference.largest_step, std::abs(a.r - b.r), std::abs(a.g - b.g),
+                    std::abs(a.b - b.b), std::abs(a.a - b.a)});
       if (difference.pixels++ < described) {
         difference.first_ones += "(" + std::to_string(x) + "," + std::to_string(y) +
                                  "): " + describe(a) + " vs " + describe(b) + "; ";
@@ -248,14 +421,22 @@ protected:
     EXPECT_EQ(graphics.startUp(), 0);
     graphics.setBackgroundColor(BLACK);
     graphics.refreshDisplay();
-    fullScreen(graphics);
-    GetParam().scene(graphics);
+    drawFirstFrame(graphics);
     graphics.refreshDisplay();
     GetParam().scene(graphics);
     sf::Image image = captureWindow(graphics);
     graphics.shutDown();
     world.shutDown();
     return image;
+  }
+
+  void drawFirstFrame(GraphicsManager &graphics) {
+    if (GetParam().first_frame) {
+      GetParam().first_frame(graphics);
+      return;
+    }
+    fullScreen(graphics);
+    GetParam().scene(graphics);
   }
 
   test::TestRunDir run_dir;
@@ -267,12 +448,18 @@ TEST_P(DrawingPathTest, BatchedDrawingMatchesPerCellDrawingPixelForPixel) {
 
   ASSERT_GT(pixelsUnlike(per_cell, per_cell.getPixel(0, 0)), 0u) << "the scene drew nothing";
   const Difference difference = compare(per_cell, batched);
-  EXPECT_EQ(difference.pixels, 0u) << difference.first_ones;
+  if (GetParam().match == Match::EXACT) {
+    EXPECT_EQ(difference.pixels, 0u) << difference.first_ones;
+    return;
+  }
+  const std::size_t window_pixels = std::size_t{per_cell.getSize().x} * per_cell.getSize().y;
+  EXPECT_LE(difference.pixels, window_pixels / MOST_UNEVEN_PIXELS_PER) << difference.first_ones;
+  EXPECT_LE(difference.largest_step, MOST_UNEVEN_LEVELS) << difference.first_ones;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DrawingPathTest, ::testing::ValuesIn(DRAWING_CASES),
+INSTANTIATE_TEST_SUITE_P(Scenes, DrawingPathTest, ::testing::ValuesIn(drawingCases()),
                          [](const ::testing::TestParamInfo<DrawingCase> &info) {
-                           return std::string(info.param.name);
+                           return info.param.name;
                          });
 
 } // namespace

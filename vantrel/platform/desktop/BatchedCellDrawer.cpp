@@ -5,6 +5,8 @@
 
 #include <SFML/System/String.hpp>
 
+#include "vantrel/platform/desktop/FixedPipelineProjection.h"
+
 namespace vn {
 
 namespace {
@@ -44,17 +46,20 @@ BatchedCellDrawer::Edges BatchedCellDrawer::Edges::cutTo(const sf::IntRect &pixe
 }
 
 BatchedCellDrawer::BatchedCellDrawer(sf::RenderTarget &new_target, const sf::Font &new_font)
-    : target(&new_target), font(&new_font), character_size(0), run_top(0), target_known(false) {
+    : target(&new_target), font(&new_font), character_size(0), projection(new_target.getView()),
+      target_known(false) {
   for (std::size_t byte = 0; byte < code_points.size(); byte++) {
     code_points[byte] = sf::String(std::string(1, static_cast<char>(byte)))[0];
   }
 }
 
 void BatchedCellDrawer::draw(const CharacterCell &cell) {
-  if (cell.character_size != character_size || cell.origin.y != run_top) {
+  if (cell.character_size != character_size) {
     flush();
     character_size = cell.character_size;
-    run_top = cell.origin.y;
+  }
+  if (vertices.empty()) {
+    projection = FixedPipelineProjection(target->getView());
   }
   addRectangle(cell);
   addGlyph(cell);
@@ -62,8 +67,8 @@ void BatchedCellDrawer::draw(const CharacterCell &cell) {
 
 void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
   const sf::FloatRect &box = cell.background;
-  // As sf::RectangleShape places its corners.
-  Edges edges{box.left, box.top, box.left + box.width, box.top + box.height};
+  // As sf::RectangleShape: a quad of its size, moved to its position.
+  sf::FloatRect drawn = box;
   if (target_known) {
     if (!drawn_area.isOnTarget(box)) {
       return;
@@ -79,10 +84,12 @@ void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
       if (touched.width <= 0 || touched.height <= 0) {
         return;
       }
-      edges = edges.cutTo(touched);
+      const Edges whole{box.left, box.top, box.left + box.width, box.top + box.height};
+      drawn = whole.cutTo(touched).toRect();
     }
   }
-  addQuad(edges, cell.background_color, WHITE_TEXELS);
+  addQuad({drawn.left, drawn.top}, Edges{0, 0, drawn.width, drawn.height}, cell.background_color,
+          WHITE_TEXELS);
 }
 
 void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
@@ -97,9 +104,9 @@ void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
   const Edges local{glyph.bounds.left - GLYPH_PADDING, pen_y + (glyph.bounds.top - GLYPH_PADDING),
                     glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
                     pen_y + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)};
-  const Edges edges{cell.origin.x + local.left, cell.origin.y + local.top,
-                    cell.origin.x + local.right, cell.origin.y + local.bottom};
-  const sf::FloatRect box = edges.toRect();
+  const Edges placed{cell.origin.x + local.left, cell.origin.y + local.top,
+                     cell.origin.x + local.right, cell.origin.y + local.bottom};
+  const sf::FloatRect box = placed.toRect();
   if (target_known && !drawn_area.isOnTarget(box)) {
     return;
   }
@@ -108,21 +115,26 @@ void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
                             static_cast<float>(texels.top) - GLYPH_PADDING,
                             static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
                             static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
-  addQuad(edges, cell.color, texture_edges);
+  addQuad(cell.origin, local, cell.color, texture_edges);
   if (target_known) {
     drawn_area.add(box);
   }
 }
 
-void BatchedCellDrawer::addQuad(const Edges &placed, sf::Color color, const Edges &texture) {
-  const Edges edges{placed.left, placed.top - run_top, placed.right, placed.bottom - run_top};
+void BatchedCellDrawer::addQuad(sf::Vector2f translation, const Edges &local, sf::Color color,
+                                const Edges &texture) {
+  const sf::Vector2f origin = projection.placeOrigin(translation);
+  const sf::Vector2f top_left = projection.place(origin, {local.left, local.top});
+  const sf::Vector2f top_right = projection.place(origin, {local.right, local.top});
+  const sf::Vector2f bottom_left = projection.place(origin, {local.left, local.bottom});
+  const sf::Vector2f bottom_right = projection.place(origin, {local.right, local.bottom});
   const sf::Vertex quad[VERTICES_PER_QUAD] = {
-      {{edges.left, edges.top}, color, {texture.left, texture.top}},
-      {{edges.right, edges.top}, color, {texture.right, texture.top}},
-      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
-      {{edges.left, edges.bottom}, color, {texture.left, texture.bottom}},
-      {{edges.right, edges.top}, color, {texture.right, texture.top}},
-      {{edges.right, edges.bottom}, color, {texture.right, texture.bottom}},
+      {top_left, color, {texture.left, texture.top}},
+      {top_right, color, {texture.right, texture.top}},
+      {bottom_left, color, {texture.left, texture.bottom}},
+      {bottom_left, color, {texture.left, texture.bottom}},
+      {top_right, color, {texture.right, texture.top}},
+      {bottom_right, color, {texture.right, texture.bottom}},
   };
   vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
 }
@@ -131,9 +143,11 @@ void BatchedCellDrawer::flush() {
   if (vertices.empty()) {
     return;
   }
-  sf::RenderStates states(&font->getTexture(character_size));
-  states.transform.translate(0, run_top);
-  target->draw(vertices.data(), vertices.size(), sf::Triangles, states);
+  const sf::View shown = target->getView();
+  target->setView(FixedPipelineProjection::clipSpaceView(shown));
+  target->draw(vertices.data(), vertices.size(), sf::Triangles,
+               sf::RenderStates(&font->getTexture(character_size)));
+  target->setView(shown);
   vertices.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "vantrel/platform/desktop/CellDrawer.h"
 #include "vantrel/platform/desktop/DrawnArea.h"
+#include "vantrel/platform/desktop/FixedPipelineProjection.h"
 
 namespace vn {
 
@@ -18,9 +19,13 @@ namespace vn {
 ///
 /// A drawable's translation is folded into OpenGL's projection, and a vertex
 /// moved beforehand can project one rounding step apart, enough to shade the
-/// odd antialiased edge pixel one level differently. So the queued quads keep
-/// their text row's top as a translation, as sf::Text does, and a cell on
-/// another row starts a new draw call: one per run of cells on one row.
+/// odd antialiased edge pixel one level differently. So each quad is placed
+/// in clip coordinates by the very arithmetic that projects sf::Text and
+/// sf::RectangleShape with their own translations (FixedPipelineProjection),
+/// and drawn through a view that leaves clip coordinates as they are: every
+/// cell of one character size goes in one draw call. The picture is exact
+/// where the window's scale is; elsewhere an antialiased edge pixel here and
+/// there is shaded a level apart.
 ///
 /// While the target is known to have been cleared, what provably changes no
 /// pixel is left out: anything wholly off the target, and a background
@@ -56,17 +61,17 @@ private:
   void addRectangle(const CharacterCell &cell);
   void addGlyph(const CharacterCell &cell);
 
-  /// Two triangles in the order sf::Text gives a glyph's, placed at `placed`
-  /// on the target.
-  void addQuad(const Edges &placed, sf::Color color, const Edges &texture);
+  /// Two triangles in the order sf::Text gives a glyph's, at `local` in a
+  /// drawable moved by `translation`.
+  void addQuad(sf::Vector2f translation, const Edges &local, sf::Color color, const Edges &texture);
 
   sf::RenderTarget *target;
   const sf::Font *font;
   std::vector<sf::Vertex> vertices;
   /// The size of the glyphs queued; their page is the texture drawn with.
   unsigned int character_size;
-  /// The pixel row the queued cells' origins share, drawn as a translation.
-  float run_top;
+  /// How the target's view projects the queued cells.
+  FixedPipelineProjection projection;
   /// The code point sf::Text gives each char, as its string conversion does.
   std::array<sf::Uint32, 256> code_points;
 

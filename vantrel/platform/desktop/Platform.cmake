@@ -3,3 +3,8 @@ target_link_libraries(vantrel PUBLIC sfml-graphics sfml-window sfml-audio sfml-s
 # Xlib, to find out whether the display can be reached before SFML tries it.
 find_package(X11 REQUIRED)
 target_link_libraries(vantrel PRIVATE X11::X11)
+
+# Repeats OpenGL's projection step by step: each product and sum is rounded
+# on its own, never fused into one multiply-add.
+set_property(SOURCE platform/desktop/FixedPipelineProjection.cpp APPEND PROPERTY COMPILE_OPTIONS
+  -ffp-contract=off)
