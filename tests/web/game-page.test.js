@@ -5,12 +5,11 @@ const assert = require('node:assert/strict');
 const {after, before, test} = require('node:test');
 
 const {closeBrowser, launchBrowser, openPage, servePages} = require('./browser');
+const {PageWatch} = require('./PageWatch');
 const {Screen} = require('./Screen');
 
 const GAME_PAGE = 'vantrel-game.html';
 const LOAD_TIMEOUT_MS = 30000;
-const SIGHT_TIMEOUT_MS = 10000;
-const POLL_MS = 50;
 
 // Where things show on the 80 x 24 grid.
 const SPLASH_NAME_ROWS = {left: 0, top: 8, right: 79, bottom: 15};
@@ -66,22 +65,10 @@ let server;
 let browser;
 let page;
 const problems = [];
-let lastScreen = new Screen([]);
+let watch;
 
-async function waitFor(check, timeout = SIGHT_TIMEOUT_MS) {
-  const deadline = Date.now() + timeout;
-  do {
-    lastScreen = await Screen.of(page);
-    if (check(lastScreen)) {
-      return lastScreen;
-    }
-    await new Promise((resolve) => setTimeout(resolve, POLL_MS));
-  } while (Date.now() < deadline);
-  return null;
-}
-
-async function see(what, check, timeout) {
-  assert.ok(await waitFor(check, timeout), `never saw ${what}:\n${lastScreen.describe()}`);
+function see(what, check, timeout) {
+  return watch.see(what, check, timeout);
 }
 
 // Once nothing runs it, the player slows down and drifts back left.
@@ -102,6 +89,7 @@ before(async () => {
   server = await servePages();
   browser = await launchBrowser();
   page = await openPage(browser, server, GAME_PAGE, problems);
+  watch = new PageWatch(page);
 });
 
 after(async () => {
@@ -162,7 +150,7 @@ test('the game page plays from the splash through a game to its end', async (t) 
     await pressKey('KeyQ');
     await page.waitForFunction(
         () => document.getElementById('status').textContent.includes('ended'),
-        {timeout: SIGHT_TIMEOUT_MS});
+        {timeout: PageWatch.SIGHT_TIMEOUT_MS});
   });
 
   await t.test('no error reached the console', () => {
