@@ -3,7 +3,9 @@
 # runs every test of both (the sanitizer build's include a short soak of the
 # game; window tests need an X display, so all run under Xvfb), runs each fuzz
 # target briefly on its corpus, checks the engine as an installed package and
-# makes the API reference.
+# makes the API reference. Then builds the web pages and the web back-end's
+# tests with emscripten, runs those under Node and plays the game's page in
+# headless chromium, and checks that the desktop build needed none of it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -23,6 +25,13 @@ scripts/fuzz.sh --time 20
 
 echo "== Package check"
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
+
+echo "== Web build and tests"
+scripts/check-desktop-needs-no-web.sh build
+vn_web_install_missing
+vn_web_build build-web -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCHMARKS=ON
+ctest --test-dir build-web --output-on-failure --timeout 300 -j "$(nproc)"
+vn_web_test build-web/pages
 
 echo "== API reference"
 doxygen docs/Doxyfile

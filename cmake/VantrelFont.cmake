@@ -5,6 +5,8 @@
 find_file(VANTREL_FONT_SOURCE DejaVuSansMono-Bold.ttf
   PATHS /usr/share/fonts /usr/local/share/fonts
   PATH_SUFFIXES truetype/dejavu dejavu
+  # A file read at build time, from the building machine also when cross-compiling.
+  NO_CMAKE_FIND_ROOT_PATH
   DOC "The TrueType font installed as the engine's default font"
   REQUIRED)
 

@@ -1,0 +1,138 @@
+// Figures for the web back-end, printed to the page's console: the full
+// 80 x 24 redraw per frame (painting only, with glyph rasterisation from a
+// fresh atlas, and putting the picture on the canvas), and the frame period
+// of a loop that only sleeps to 33 ms deadlines, the floor under any game's.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <emscripten.h>
+
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/SystemClock.h"
+#include "vantrel/platform/web/GlyphAtlas.h"
+#include "vantrel/platform/web/PixelCanvas.h"
+
+namespace {
+
+const int COLUMNS = 80;
+const int ROWS = 24;
+const int WINDOW_WIDTH = 1024;
+const int WINDOW_HEIGHT = 768;
+const float CELL_WIDTH = static_cast<float>(WINDOW_WIDTH) / COLUMNS;
+const float CELL_HEIGHT = static_cast<float>(WINDOW_HEIGHT) / ROWS;
+const unsigned int CHARACTER_SIZE = 24;
+const char *const FONT_FILE = "vn-font.ttf";
+const int FRAME_MILLISECONDS = 33;
+const int DRAW_FRAMES = 300;
+const int COLD_FRAMES = 30;
+const int PACED_FRAMES = 300;
+const double LATE_MILLISECONDS = 34;
+const double PERCENTILE_99 = 0.99;
+const int PRINTABLE_FIRST = '!';
+const int PRINTABLE_COUNT = 94;
+const vn::Rgb BLACK = {0, 0, 0};
+const vn::Rgb COLORS[] = {{255, 0, 0},   {0, 255, 0},   {255, 255, 0},  {0, 0, 255},
+                          {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+
+// Every cell of the grid, each frame another character and colour.
+vn::CellPicture cellOf(int column, int row, int frame) {
+  const float left = static_cast<float>(column) * CELL_WIDTH;
+  const float top = static_cast<float>(row) * CELL_HEIGHT;
+  const int turn = column + row + frame;
+  return {{left, top, CELL_WIDTH, CELL_HEIGHT - 1},
+          BLACK,
+          left,
+          top,
+          static_cast<std::uint32_t>(PRINTABLE_FIRST + turn % PRINTABLE_COUNT),
+          COLORS[turn % 7],
+          CHARACTER_SIZE};
+}
+
+void forEachCell(int frame, const std::function<void(const vn::CellPicture &)> &draw) {
+  for (int row = 0; row < ROWS; row++) {
+    for (int column = 0; column < COLUMNS; column++) {
+      draw(cellOf(column, row, frame));
+    }
+  }
+}
+
+void report(const char *what, std::vector<double> milliseconds) {
+  std::sort(milliseconds.begin(), milliseconds.end());
+  const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
+                      static_cast<double>(milliseconds.size());
+  const double p99 = milliseconds[static_cast<std::size_t>(
+      PERCENTILE_99 * static_cast<double>(milliseconds.size() - 1))];
+  const auto late = std::count_if(milliseconds.begin(), milliseconds.end(),
+                                  [](double value) { return value > LATE_MILLISECONDS; });
+  std::printf("bench: %s: mean %.2f ms, median %.2f ms, p99 %.2f ms, over %.0f ms %.1f %%, "
+              "%zu frames\n",
+              what, mean, milliseconds[milliseconds.size() / 2], p99, LATE_MILLISECONDS,
+              100.0 * static_cast<double>(late) / static_cast<double>(milliseconds.size()),
+              milliseconds.size());
+}
+
+std::vector<double> timeFrames(int frames, const std::function<void(int)> &frame_work) {
+  std::vector<double> milliseconds;
+  for (int frame = 0; frame < frames; frame++) {
+    const double start = emscripten_get_now();
+    frame_work(frame);
+    milliseconds.push_back(emscripten_get_now() - start);
+    vn::sleepMilliseconds(1);
+  }
+  return milliseconds;
+}
+
+} // namespace
+
+int main() {
+  std::unique_ptr<vn::CellSurface> surface = vn::makeCellSurface();
+  const vn::SurfaceSettings settings = {WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0,
+                                        true, FONT_FILE, vn::DRAWING_BATCHED};
+  if (surface->open(settings) != vn::CellSurface::OPENED) {
+    std::printf("bench: the surface did not open\n");
+    return 1;
+  }
+  report("full redraw, painting", timeFrames(DRAW_FRAMES, [&](int frame) {
+           surface->clear(BLACK);
+           forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); });
+         }));
+  report("full redraw, painting and putImageData", timeFrames(DRAW_FRAMES, [&](int frame) {
+           surface->clear(BLACK);
+           forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); });
+           surface->present();
+         }));
+  vn::PixelCanvas canvas;
+  canvas.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+  report("full redraw, painting with every glyph rasterised afresh",
+         timeFrames(COLD_FRAMES, [&](int frame) {
+           vn::GlyphAtlas atlas;
+           atlas.load(FONT_FILE);
+           canvas.fill(BLACK);
+           forEachCell(frame, [&](const vn::CellPicture &cell) {
+             canvas.fillRect(cell.background, cell.background_color);
+             canvas.blendGlyph(atlas.glyph(cell.code_point, cell.character_size),
+                               static_cast<int>(cell.origin_x), static_cast<int>(cell.origin_y),
+                               cell.color);
+           });
+         }));
+
+  std::vector<double> periods;
+  double last = emscripten_get_now();
+  double deadline = last;
+  for (int frame = 0; frame < PACED_FRAMES; frame++) {
+    deadline += FRAME_MILLISECONDS;
+    vn::sleepMilliseconds(static_cast<int>(deadline - emscripten_get_now()));
+    const double now = emscripten_get_now();
+    periods.push_back(now - last);
+    last = now;
+  }
+  report("frame period of a loop that only sleeps to 33 ms deadlines", periods);
+  std::printf("bench: done\n");
+  return 0;
+}

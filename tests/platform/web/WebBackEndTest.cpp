@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "vantrel/platform/AudioPlayer.h"
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/SystemClock.h"
+
+namespace vn {
+namespace {
+
+const std::string SCRATCH = "vn-web-backend-test.bin";
+
+// Files that begin like the audio the desktop plays, and files that do not.
+struct AudioFile {
+  const char *bytes;
+  bool playable;
+};
+
+const AudioFile AUDIO_FILES[] = {
+    {"RIFF....WAVEfmt ", true}, {"OggS\x01rest", true}, {"fLaCrest", true},
+    {"Hello, world", false},    {"RIF", false},        {"", false},
+};
+
+TEST(WebAudioPlayer, LoadsOnlyFilesThatHoldAudio) {
+  for (const AudioFile &file : AUDIO_FILES) {
+    std::ofstream(SCRATCH, std::ios::binary) << file.bytes;
+    EXPECT_EQ(makeSoundPlayer()->load(SCRATCH), file.playable) << file.bytes;
+    EXPECT_EQ(makeMusicPlayer()->load(SCRATCH), file.playable) << file.bytes;
+  }
+  std::remove(SCRATCH.c_str());
+  EXPECT_FALSE(makeSoundPlayer()->load("no-such-sound.wav"));
+}
+
+// Under Node there is no WebAudio: every call plays silently.
+TEST(WebAudioPlayer, PlaysSilentlyWithoutWebAudio) {
+  std::ofstream(SCRATCH, std::ios::binary) << AUDIO_FILES[0].bytes;
+  std::unique_ptr<SoundPlayer> sound = makeSoundPlayer();
+  ASSERT_TRUE(sound->load(SCRATCH));
+  std::unique_ptr<SoundPlayer> copy = sound->copy();
+  sound->play(true);
+  copy->play(false);
+  sound->pause();
+  sound->stop();
+  std::remove(SCRATCH.c_str());
+}
+
+TEST(WebCellSurface, WithoutAPageThereIsNoDisplayAndNothingToDraw) {
+  std::unique_ptr<CellSurface> surface = makeCellSurface();
+  const SurfaceSettings settings = {1024, 768, "test", 0, true, VN_TEST_FONT, DRAWING_BATCHED};
+  EXPECT_EQ(surface->open(settings), CellSurface::NO_DISPLAY);
+  surface->clear({0, 0, 0});
+  surface->draw({{0, 0, 10, 10}, {0, 0, 0}, 0, 0, 'A', {255, 255, 255}, 24});
+  surface->present();
+  InputEvent event;
+  EXPECT_FALSE(surface->getInputSource().pollEvent(event));
+}
+
+TEST(SystemClock, ASleepLastsAtLeastWhatWasAskedForOnTheHourClock) {
+  const int MICROSECONDS_PER_MILLISECOND = 1000;
+  const int asked = 45;
+  const int before = readHourMicroseconds();
+  sleepMilliseconds(asked);
+  // Unsigned, as the reading wraps at 32 bits.
+  const unsigned int slept = static_cast<unsigned int>(readHourMicroseconds()) -
+                             static_cast<unsigned int>(before);
+  EXPECT_GE(slept, static_cast<unsigned int>(asked * MICROSECONDS_PER_MILLISECOND));
+  EXPECT_EQ(beginTimerPeriod(1), 0);
+  EXPECT_EQ(endTimerPeriod(1), 0);
+}
+
+} // namespace
+} // namespace vn

@@ -1,0 +1,159 @@
+// The bundled game played in headless chromium, read from the canvas's pixels.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {after, before, test} = require('node:test');
+
+const {closeBrowser, launchBrowser, openPage, servePages} = require('./browser');
+const {PageWatch} = require('./PageWatch');
+const {Screen} = require('./Screen');
+
+const GAME_PAGE = 'vantrel-game.html';
+const LOAD_TIMEOUT_MS = 30000;
+
+// Where things show on the 80 x 24 grid.
+const SPLASH_NAME_ROWS = {left: 0, top: 8, right: 79, bottom: 15};
+const SCORE_CORNER = {left: 56, top: 0, right: 79, bottom: 2};
+const PLATFORM_ROWS = {left: 0, top: 13, right: 79, bottom: 23};
+const BACKGROUND_ROWS = {left: 0, top: 16, right: 79, bottom: 23};
+// The menu's yellow frame reaches at least this far to every side.
+const MENU_FRAME_REACH = {left: 2, top: 2, right: 77, bottom: 21};
+// The player starts at cell (10, 10), its 3 x 4 figure centred there.
+const PLAYER_START = {left: 9, top: 8, right: 11, bottom: 11};
+// Cells the player must run to the right to show that it runs.
+const RUN_DISTANCE = 2;
+
+function showsSplash(screen) {
+  return screen.shows('green', SPLASH_NAME_ROWS) && screen.shows('blue', SPLASH_NAME_ROWS) &&
+      !screen.shows('yellow');
+}
+
+function showsMenu(screen) {
+  const yellow = screen.areaOf('yellow');
+  return yellow !== null && yellow.left <= MENU_FRAME_REACH.left &&
+      yellow.top <= MENU_FRAME_REACH.top && yellow.right >= MENU_FRAME_REACH.right &&
+      yellow.bottom >= MENU_FRAME_REACH.bottom && !screen.shows('green') &&
+      !screen.shows('white');
+}
+
+function showsGame(screen) {
+  return screen.shows('green', PLATFORM_ROWS) && screen.shows('white') &&
+      screen.shows('blue', BACKGROUND_ROWS) && screen.shows('yellow', SCORE_CORNER);
+}
+
+function playerOn(screen) {
+  return screen.areaOf('white');
+}
+
+// The player is right of `column`: running, as drifting takes it left.
+function playerRightOf(column) {
+  return (screen) => {
+    const player = playerOn(screen);
+    return player !== null && player.left > column;
+  };
+}
+
+// The player is left of `column`: no longer running.
+function playerLeftOf(column) {
+  return (screen) => {
+    const player = playerOn(screen);
+    return player !== null && player.left < column;
+  };
+}
+
+let server;
+let browser;
+let page;
+const problems = [];
+let watch;
+
+function see(what, check, timeout) {
+  return watch.see(what, check, timeout);
+}
+
+// Once nothing runs it, the player slows down and drifts back left.
+async function seeTheRunStop() {
+  const stopped = await Screen.of(page);
+  const player = playerOn(stopped);
+  assert.ok(player, `no player when the run should stop:\n${stopped.describe()}`);
+  await see('the player drift back', playerLeftOf(player.left));
+}
+
+// Down and up at once, as a quick tap: a key still held when the menu comes
+// back would reach it too (Q there ends the program).
+async function pressKey(code) {
+  await page.keyboard.press(code);
+}
+
+before(async () => {
+  server = await servePages();
+  browser = await launchBrowser();
+  page = await openPage(browser, server, GAME_PAGE, problems);
+  watch = new PageWatch(page);
+});
+
+after(async () => {
+  if (browser) {
+    await closeBrowser(browser);
+  }
+  server?.close();
+});
+
+test('the game page plays from the splash through a game to its end', async (t) => {
+  await t.test('the page loads and shows the splash', async () => {
+    await see('the splash', showsSplash, LOAD_TIMEOUT_MS);
+  });
+
+  await t.test('a key gives the menu', async () => {
+    await pressKey('KeyX');
+    await see('the menu', showsMenu);
+  });
+
+  await t.test('P starts a game: the yellow score, the white player', async () => {
+    // Held from the first step, before the player drifts off its platform.
+    await page.keyboard.down('KeyD');
+    await pressKey('KeyP');
+    await see('the game', showsGame);
+  });
+
+  await t.test('a held key runs the player, and releasing it stops the run', async () => {
+    await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
+    await page.keyboard.up('KeyD');
+    await seeTheRunStop();
+  });
+
+  await t.test('Space shows the cyan sword', async () => {
+    await page.keyboard.down('Space');
+    await see('the sword', (screen) => screen.shows('cyan'));
+    await page.keyboard.up('Space');
+  });
+
+  await t.test('Q ends the game', async () => {
+    await see('the game still on', showsGame);
+    await pressKey('KeyQ');
+    await see('the menu', showsMenu);
+  });
+
+  await t.test('in a second game, losing the focus releases the held key', async () => {
+    await page.keyboard.down('KeyD');
+    await pressKey('KeyP');
+    await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    await seeTheRunStop();
+    await page.keyboard.up('KeyD');
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await pressKey('KeyQ');
+    await see('the menu', showsMenu);
+  });
+
+  await t.test('Q in the menu ends the program', async () => {
+    await pressKey('KeyQ');
+    await page.waitForFunction(
+        () => document.getElementById('status').textContent.includes('ended'),
+        {timeout: PageWatch.SIGHT_TIMEOUT_MS});
+  });
+
+  await t.test('no error reached the console', () => {
+    assert.deepEqual(problems, []);
+  });
+});

@@ -1,0 +1,52 @@
+#ifndef VN_PLATFORM_WEB_GLYPH_ATLAS_H
+#define VN_PLATFORM_WEB_GLYPH_ATLAS_H
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct stbtt_fontinfo;
+
+namespace vn {
+
+/// One character's coverage, 0 to 255 a pixel, row by row, and where it sits
+/// from the text origin: `left` across, `top` down from the line's top.
+struct GlyphImage {
+  int width = 0;
+  int height = 0;
+  int left = 0;
+  int top = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+/// The glyphs of one TrueType font, rasterised once per character and size,
+/// emboldened by a pixel as the desktop draws bold text.
+class GlyphAtlas {
+public:
+  GlyphAtlas();
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas &) = delete;
+  GlyphAtlas &operator=(const GlyphAtlas &) = delete;
+
+  /// Reads the font from `font_file`; false when it is no font.
+  bool load(const std::string &font_file);
+
+  /// The glyph of `code_point` at `character_size` pixels to the em, its
+  /// baseline `character_size` below the line's top; empty for a blank or
+  /// a character the font lacks.
+  const GlyphImage &glyph(std::uint32_t code_point, unsigned int character_size);
+
+private:
+  GlyphImage rasterise(std::uint32_t code_point, unsigned int character_size) const;
+
+  std::vector<unsigned char> font_bytes;
+  std::unique_ptr<stbtt_fontinfo> font;
+  std::map<std::pair<std::uint32_t, unsigned int>, GlyphImage> glyphs;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef VN_PLATFORM_WEB_PAGE_TURN_H
+#define VN_PLATFORM_WEB_PAGE_TURN_H
+
+namespace vn {
+
+/// The browser runs the page's events, timers and painting only while the
+/// game's code waits: these hand it its turn (the code resumes afterwards,
+/// under ASYNCIFY).
+///@{
+
+/// Waits about `milliseconds`, the page running meanwhile.
+void givePageTurn(int milliseconds);
+
+/// Gives the page a turn if it has had none for a while: a game that cannot
+/// keep up never sleeps, and the page would freeze.
+void givePageTurnIfOverdue();
+///@}
+
+} // namespace vn
+
+#endif

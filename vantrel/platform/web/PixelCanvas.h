@@ -1,0 +1,45 @@
+#ifndef VN_PLATFORM_WEB_PIXEL_CANVAS_H
+#define VN_PLATFORM_WEB_PIXEL_CANVAS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/web/GlyphAtlas.h"
+
+namespace vn {
+
+/// An opaque picture in memory, four bytes a pixel (red, green, blue, alpha)
+/// row by row, as a page's canvas takes it. Whatever falls outside is cut.
+class PixelCanvas {
+public:
+  void resize(int new_width, int new_height);
+
+  void fill(Rgb color);
+
+  /// Fills the pixels whose centres lie inside `rect`, as a rasteriser does.
+  void fillRect(const PixelRect &rect, Rgb color);
+
+  /// Lays `glyph` over the picture in `color`, its line's top-left corner at
+  /// (left, top).
+  void blendGlyph(const GlyphImage &glyph, int left, int top, Rgb color);
+
+  Rgb getPixel(int x, int y) const;
+  const std::uint8_t *getBytes() const;
+  int getWidth() const;
+  int getHeight() const;
+
+private:
+  std::size_t offsetOf(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  /// One word a pixel, its bytes in the canvas's order.
+  std::vector<std::uint32_t> pixels;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,94 @@
+#include "vantrel/platform/web/WebCellSurface.h"
+
+#include <cmath>
+
+#include "vantrel/platform/web/PageTurn.h"
+
+extern "C" {
+int vn_canvas_open(const char *selector, int width, int height, const char *title,
+                   int show_mouse);
+void vn_canvas_show(const std::uint8_t *pixels, int width, int height);
+int vn_screen_width();
+int vn_screen_height();
+}
+
+namespace vn {
+
+namespace {
+const char *const CANVAS_SELECTOR = "#canvas";
+const std::uint32_t SPACE = ' ';
+
+// What vn_canvas_open answers.
+enum CanvasOpening { NO_PAGE, NO_CANVAS, CANVAS_OPENED };
+} // namespace
+
+WebCellSurface::WebCellSurface() : is_open(false) {}
+
+WebCellSurface::~WebCellSurface() = default;
+
+CellSurface::Opening WebCellSurface::open(const SurfaceSettings &settings) {
+  const int opening =
+      vn_canvas_open(CANVAS_SELECTOR, settings.horizontal_pixels, settings.vertical_pixels,
+                     settings.title.c_str(), settings.show_mouse ? 1 : 0);
+  if (opening == NO_PAGE) {
+    return NO_DISPLAY;
+  }
+  if (opening == NO_CANVAS) {
+    return NO_WINDOW;
+  }
+  if (!atlas.load(settings.font_file)) {
+    return NO_FONT;
+  }
+  pixels.resize(settings.horizontal_pixels, settings.vertical_pixels);
+  listeners = std::make_unique<PageEventListeners>(input, CANVAS_SELECTOR);
+  is_open = true;
+  return OPENED;
+}
+
+std::string WebCellSurface::getDisplayName() const {
+  return CANVAS_SELECTOR;
+}
+
+PixelPoint WebCellSurface::getScreenSize() const {
+  return {vn_screen_width(), vn_screen_height()};
+}
+
+void WebCellSurface::draw(const CellPicture &cell) {
+  if (!is_open) {
+    return;
+  }
+  pixels.fillRect(cell.background, cell.background_color);
+  if (cell.code_point == SPACE) {
+    return;
+  }
+  pixels.blendGlyph(atlas.glyph(cell.code_point, cell.character_size),
+                    static_cast<int>(std::lround(cell.origin_x)),
+                    static_cast<int>(std::lround(cell.origin_y)), cell.color);
+}
+
+void WebCellSurface::present() {
+  if (is_open) {
+    vn_canvas_show(pixels.getBytes(), pixels.getWidth(), pixels.getHeight());
+  }
+  givePageTurnIfOverdue();
+}
+
+void WebCellSurface::clear(Rgb color) {
+  pixels.fill(color);
+}
+
+void WebCellSurface::setDrawingPath(DrawingPath) {}
+
+void WebCellSurface::setKeyRepeat(bool repeat) {
+  input.setKeyRepeat(repeat);
+}
+
+InputSource &WebCellSurface::getInputSource() {
+  return input;
+}
+
+std::unique_ptr<CellSurface> makeCellSurface() {
+  return std::make_unique<WebCellSurface>();
+}
+
+} // namespace vn

@@ -1,0 +1,174 @@
+// The page's side of the web back-end: the canvas and WebAudio. Linked into
+// the program with --js-library; the C++ side calls these by name.
+mergeInto(LibraryManager.library, {
+  $VantrelPage: {
+    context2d: null,
+    audio: null,
+    players: [],
+  },
+
+  vn_canvas_open__deps: ['$VantrelPage'],
+  vn_canvas_open: function(selector, width, height, title, show_mouse) {
+    if (typeof document === 'undefined') {
+      return 0;
+    }
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (!canvas) {
+      return 1;
+    }
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.cursor = show_mouse ? 'default' : 'none';
+    document.title = UTF8ToString(title);
+    VantrelPage.context2d = canvas.getContext('2d');
+    return VantrelPage.context2d ? 2 : 1;
+  },
+
+  vn_canvas_show__deps: ['$VantrelPage'],
+  vn_canvas_show: function(pixels, width, height) {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    VantrelPage.context2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+  },
+
+  vn_screen_width: function() {
+    return typeof screen === 'undefined' ? 0 : screen.width;
+  },
+
+  vn_screen_height: function() {
+    return typeof screen === 'undefined' ? 0 : screen.height;
+  },
+
+  // A page may start audio only after a key or a click: the context waits
+  // suspended until then. Without WebAudio everything plays silently.
+  $vantrelAudio__deps: ['$VantrelPage'],
+  $vantrelAudio: function() {
+    if (VantrelPage.audio) {
+      return VantrelPage.audio;
+    }
+    const AudioContext = typeof window === 'undefined' ? undefined :
+        (window.AudioContext || window.webkitAudioContext);
+    VantrelPage.audio = {context: null};
+    if (!AudioContext) {
+      console.log('Vantrel: this browser has no WebAudio; the game plays without sound.');
+      return VantrelPage.audio;
+    }
+    const context = new AudioContext();
+    VantrelPage.audio.context = context;
+    const resume = function() {
+      if (context.state !== 'running') {
+        context.resume();
+      }
+    };
+    window.addEventListener('keydown', resume, true);
+    window.addEventListener('mousedown', resume, true);
+    return VantrelPage.audio;
+  },
+
+  // Starts a player's samples from its offset, or as soon as they are decoded.
+  $vantrelStart__deps: ['$vantrelAudio'],
+  $vantrelStart: function(player) {
+    const context = vantrelAudio().context;
+    player.wanted = true;
+    if (!context || !player.samples) {
+      return;
+    }
+    const source = context.createBufferSource();
+    source.buffer = player.samples;
+    source.loop = player.loop;
+    source.connect(context.destination);
+    source.onended = function() {
+      if (player.source === source) {
+        player.source = null;
+        player.offset = 0;
+        player.wanted = false;
+      }
+    };
+    source.start(0, player.offset % player.samples.duration);
+    player.source = source;
+    player.started_at = context.currentTime - player.offset;
+  },
+
+  // Silences a player; its offset stays where it stopped.
+  $vantrelHalt__deps: ['$vantrelAudio'],
+  $vantrelHalt: function(player) {
+    const context = vantrelAudio().context;
+    player.wanted = false;
+    if (player.source) {
+      player.offset = context.currentTime - player.started_at;
+      const source = player.source;
+      player.source = null;
+      source.stop();
+    }
+  },
+
+  vn_audio_new__deps: ['$VantrelPage'],
+  vn_audio_new: function() {
+    VantrelPage.players.push(
+        {decoding: null, samples: null, source: null, offset: 0, loop: false, wanted: false});
+    return VantrelPage.players.length - 1;
+  },
+
+  // Samples arrive once decoded; a player asked to play meanwhile starts then.
+  $vantrelWhenDecoded__deps: ['$vantrelStart'],
+  $vantrelWhenDecoded: function(player, decoding) {
+    player.decoding = decoding;
+    decoding.then(function(samples) {
+      player.samples = samples;
+      if (player.wanted) {
+        vantrelStart(player);
+      }
+    }, function() {});
+  },
+
+  vn_audio_load__deps: ['$VantrelPage', '$vantrelAudio', '$vantrelWhenDecoded'],
+  vn_audio_load: function(id, bytes, length) {
+    const context = vantrelAudio().context;
+    if (!context) {
+      return;
+    }
+    const decoding = context.decodeAudioData(HEAPU8.slice(bytes, bytes + length).buffer);
+    decoding.catch(function(error) {
+      console.log('Vantrel: cannot decode a sound: ' + error);
+    });
+    vantrelWhenDecoded(VantrelPage.players[id], decoding);
+  },
+
+  vn_audio_copy__deps: ['$VantrelPage', '$vantrelWhenDecoded', 'vn_audio_new'],
+  vn_audio_copy: function(id) {
+    const copy = _vn_audio_new();
+    const original = VantrelPage.players[id];
+    if (original.decoding) {
+      vantrelWhenDecoded(VantrelPage.players[copy], original.decoding);
+    }
+    return copy;
+  },
+
+  vn_audio_play__deps: ['$VantrelPage', '$vantrelStart', '$vantrelHalt'],
+  vn_audio_play: function(id, loop) {
+    const player = VantrelPage.players[id];
+    if (player.source) {
+      vantrelHalt(player);
+      player.offset = 0;
+    }
+    player.loop = !!loop;
+    vantrelStart(player);
+  },
+
+  vn_audio_pause__deps: ['$VantrelPage', '$vantrelHalt'],
+  vn_audio_pause: function(id) {
+    vantrelHalt(VantrelPage.players[id]);
+  },
+
+  vn_audio_stop__deps: ['$VantrelPage', '$vantrelHalt'],
+  vn_audio_stop: function(id) {
+    const player = VantrelPage.players[id];
+    vantrelHalt(player);
+    player.offset = 0;
+  },
+
+  vn_audio_free__deps: ['$VantrelPage', '$vantrelHalt'],
+  vn_audio_free: function(id) {
+    vantrelHalt(VantrelPage.players[id]);
+    VantrelPage.players[id] = null;
+  },
+});
