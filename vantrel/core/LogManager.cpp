@@ -1,10 +1,44 @@
 #include "vantrel/core/LogManager.h"
 
+#include <cstdarg>
 #include <ctime>
+#include <string>
 
 #include "vantrel/core/GameManager.h"
+#include "vantrel/platform/LogEcho.h"
 
 namespace vn {
+
+namespace {
+
+/// `fmt` filled in with `args`, which stay usable; bytes of any value, NUL
+/// included, are kept.
+std::string formattedArguments(const char *fmt, va_list args) {
+  va_list measuring;
+  va_copy(measuring, args);
+  const int length = std::vsnprintf(nullptr, 0, fmt, measuring);
+  va_end(measuring);
+  if (length <= 0) {
+    return "";
+  }
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  va_list filling;
+  va_copy(filling, args);
+  std::vsnprintf(text.data(), text.size(), fmt, filling);
+  va_end(filling);
+  text.pop_back();
+  return text;
+}
+
+__attribute__((format(printf, 1, 2))) std::string formatted(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string text = formattedArguments(fmt, args);
+  va_end(args);
+  return text;
+}
+
+} // namespace
 
 LogManager::LogManager()
     : do_flush(false), log_file(nullptr), log_level(0), log_time_string(true),
@@ -86,21 +120,23 @@ int LogManager::writeLog(int message_level, const char *fmt, ...) const {
 
 int LogManager::writeLine(const char *fmt, va_list args) const {
   FILE *target = log_file != nullptr ? log_file : stderr;
-  bool failed = false;
+  std::string line;
   if (log_time_string) {
-    failed |= std::fprintf(target, "%s ", getTimeString()) < 0;
+    line += std::string(getTimeString()) + " ";
   }
   if (log_step_count) {
-    failed |= std::fprintf(target, "%4d ", GameManager::getInstance().getStepCount()) < 0;
+    line += formatted("%4d ", GameManager::getInstance().getStepCount());
   }
-  int written = std::vfprintf(target, fmt, args);
-  failed |= written < 0;
+  const std::string message = formattedArguments(fmt, args);
+  line += message;
+  bool failed = std::fwrite(line.data(), 1, line.size(), target) != line.size();
   failed |= std::fputc('\n', target) == EOF;
   // A line that cannot be flushed has not been written either.
   if (do_flush) {
     failed |= std::fflush(target) == EOF;
   }
-  return failed ? -1 : written;
+  echoLogLine(line.c_str());
+  return failed ? -1 : static_cast<int>(message.size());
 }
 
 void LogManager::setFlush(bool new_do_flush) {
