@@ -38,7 +38,9 @@ enum class Match {
   /// Where a window's scale is not a whole number of pixels per position, an
   /// antialiased glyph edge pixel may be shaded a level apart (a few where
   /// the edges of overlapping glyphs meet), on at most one pixel in
-  /// MOST_UNEVEN_PIXELS_PER of the window.
+  /// MOST_UNEVEN_PIXELS_PER of the window: Mesa's software rasteriser shades
+  /// the same glyph quad apart depending on the draws before it, which only
+  /// drawing cell by cell repeats.
   EDGES_ONE_LEVEL_APART,
 };
 

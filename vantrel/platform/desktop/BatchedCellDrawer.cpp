@@ -6,24 +6,13 @@
 #include <SFML/System/String.hpp>
 
 #include "vantrel/platform/desktop/FixedPipelineProjection.h"
+#include "vantrel/platform/desktop/GlyphQuad.h"
 
 namespace vn {
 
 namespace {
 
-// sf::Text grows every glyph's quad and texture rectangle by this much.
-const float GLYPH_PADDING = 1;
-
-// A texture point inside the opaque white square that sf::Font keeps at the
-// top-left corner of every glyph page.
-const BatchedCellDrawer::Edges WHITE_TEXELS{1, 1, 1, 1};
-
 const int VERTICES_PER_QUAD = 6;
-
-// Characters that sf::Text only moves its pen for, or skips.
-bool drawsNoGlyph(sf::Uint32 code) {
-  return code == U' ' || code == U'\n' || code == U'\t' || code == U'\r';
-}
 
 bool showsDefaultView(const sf::RenderTarget &target) {
   const sf::View &view = target.getView();
@@ -89,33 +78,23 @@ void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
     }
   }
   addQuad({drawn.left, drawn.top}, Edges{0, 0, drawn.width, drawn.height}, cell.background_color,
-          WHITE_TEXELS);
+          GlyphQuad::WHITE_TEXELS);
 }
 
 void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
   const sf::Uint32 code = code_points[static_cast<unsigned char>(cell.ch)];
-  if (drawsNoGlyph(code)) {
+  if (GlyphQuad::isBlank(code)) {
     return;
   }
-  // As sf::Text: the pen starts one character size down, and the quad and its
-  // texture rectangle are the glyph's grown by the padding on every side.
-  const sf::Glyph &glyph = font->getGlyph(code, character_size, true);
-  const float pen_y = static_cast<float>(character_size);
-  const Edges local{glyph.bounds.left - GLYPH_PADDING, pen_y + (glyph.bounds.top - GLYPH_PADDING),
-                    glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
-                    pen_y + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)};
+  const GlyphQuad quad = GlyphQuad::of(font->getGlyph(code, character_size, true), character_size);
+  const Edges &local = quad.local;
   const Edges placed{cell.origin.x + local.left, cell.origin.y + local.top,
                      cell.origin.x + local.right, cell.origin.y + local.bottom};
   const sf::FloatRect box = placed.toRect();
   if (target_known && !drawn_area.isOnTarget(box)) {
     return;
   }
-  const sf::IntRect &texels = glyph.textureRect;
-  const Edges texture_edges{static_cast<float>(texels.left) - GLYPH_PADDING,
-                            static_cast<float>(texels.top) - GLYPH_PADDING,
-                            static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
-                            static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
-  addQuad(cell.origin, local, cell.color, texture_edges);
+  addQuad(cell.origin, local, cell.color, quad.texture);
   if (target_known) {
     drawn_area.add(box);
   }

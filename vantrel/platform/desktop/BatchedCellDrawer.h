@@ -25,7 +25,8 @@ namespace vn {
 /// and drawn through a view that leaves clip coordinates as they are: every
 /// cell of one character size goes in one draw call. The picture is exact
 /// where the window's scale is; elsewhere an antialiased edge pixel here and
-/// there is shaded a level apart.
+/// there is shaded a level apart, because Mesa's software rasteriser shades a
+/// glyph depending on what was drawn before it, not because of the positions.
 ///
 /// While the target is known to have been cleared, what provably changes no
 /// pixel is left out: anything wholly off the target, and a background

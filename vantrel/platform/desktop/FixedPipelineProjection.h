@@ -21,9 +21,9 @@ namespace vn {
 ///
 /// Vertices placed this way and drawn through clipSpaceView(), where OpenGL
 /// takes them as they are, land where drawing each drawable with its own
-/// translation puts them, on every window whose scale is exact. Elsewhere
-/// Mesa's llvmpipe still rounds a few of them one step apart (its exact steps
-/// are not all known), which shades the odd glyph edge pixel a level apart.
+/// translation puts them: the quads drawn a call each, placed this way or
+/// moved by their own translations, give the very same pixels on every window
+/// and view of the pixel test.
 class FixedPipelineProjection {
 public:
   /// Projects through `view`.
