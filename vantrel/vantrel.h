@@ -31,6 +31,7 @@ namespace vn {}
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/Position.h"
+#include "vantrel/world/TextObject.h"
 #include "vantrel/world/ViewObject.h"
 #include "vantrel/world/WorldManager.h"
 

@@ -51,6 +51,16 @@ int logNotStarted(const Manager &manager) {
 
 } // namespace
 
+int alignedTextStart(int x, std::size_t length, Alignment alignment) {
+  if (alignment == ALIGN_CENTER) {
+    return x - static_cast<int>(length / 2);
+  }
+  if (alignment == ALIGN_RIGHT) {
+    return x - static_cast<int>(length);
+  }
+  return x;
+}
+
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
       window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
@@ -185,12 +195,8 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  Position starting_pos = world_pos;
-  if (alignment == ALIGN_CENTER) {
-    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length() / 2));
-  } else if (alignment == ALIGN_RIGHT) {
-    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length()));
-  }
+  const Position starting_pos(alignedTextStart(world_pos.getX(), text.length(), alignment),
+                              world_pos.getY());
   for (std::string::size_type i = 0; i < text.length(); i++) {
     drawCh(Position(starting_pos.getX() + static_cast<int>(i), starting_pos.getY()), text[i],
            color);

@@ -108,6 +108,10 @@ void Object::draw() {
   advanceAnimation();
 }
 
+bool Object::isInView() const {
+  return false;
+}
+
 void Object::advanceAnimation() {
   if (sprite_slowdown == 0) {
     return;

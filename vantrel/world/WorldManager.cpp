@@ -12,7 +12,6 @@
 #include "vantrel/world/Geometry.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/ObjectListIterator.h"
-#include "vantrel/world/ViewObject.h"
 
 namespace vn {
 
@@ -159,6 +158,10 @@ int WorldManager::markForDelete(Object *object) {
   return 0;
 }
 
+bool WorldManager::isMarkedForDelete(const Object *object) const {
+  return marked_for_deletion.count(object) != 0;
+}
+
 void WorldManager::update() {
   if (!isStarted()) {
     return;
@@ -192,8 +195,7 @@ void WorldManager::draw() {
     const ObjectList visible = scene_graph.visibleObjects(altitude);
     for (ObjectListIterator it(&visible); !it.isDone() && isStarted(); it.next()) {
       Object *object = it.currentObject();
-      if (dynamic_cast<ViewObject *>(object) != nullptr ||
-          boxIntersectsBox(getWorldBox(object), view)) {
+      if (object->isInView() || boxIntersectsBox(getWorldBox(object), view)) {
         object->draw();
       }
     }

@@ -35,8 +35,15 @@ public:
   /// themselves when deleted.
   int removeObject(Object *object);
 
-  /// Deletes `object` at the end of the current or next update.
+  /// Deletes `object` at the end of the current or next update. Until then
+  /// the object is still in the world: it still moves, collides, receives
+  /// events and is found by getCollisions and objectsAtPosition. A handler that
+  /// must ignore such objects asks isMarkedForDelete, or makes the object
+  /// SPECTRAL (or inactive) when marking it.
   int markForDelete(Object *object);
+
+  /// Whether `object` is marked for deletion at the end of this update.
+  bool isMarkedForDelete(const Object *object) const;
 
   /// Moves every active object by its velocity, then deletes the marked ones.
   void update();
