@@ -5,8 +5,7 @@
 
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/input/EventKeyboard.h"
-#include "vantrel/input/EventMouse.h"
+#include "vantrel/input/InputManager.h"
 #include "vantrel/world/EventCollision.h"
 #include "vantrel/world/EventOut.h"
 #include "vantrel/world/Geometry.h"
@@ -93,7 +92,7 @@ WorldManager &WorldManager::getInstance() {
 
 bool WorldManager::isValid(std::string event_type) const {
   const LogManager &log = LogManager::getInstance();
-  if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == STEP_EVENT) {
+  if (InputManager::getInstance().isValid(event_type) || event_type == STEP_EVENT) {
     log.writeLog("WorldManager::isValid(): WorldManager does not handle %s", event_type.c_str());
     return false;
   }
