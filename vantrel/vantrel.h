@@ -11,6 +11,7 @@ namespace vn {}
 #include "vantrel/core/Clock.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
+#include "vantrel/core/GameDataFolder.h"
 #include "vantrel/core/Event.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/GameManager.h"
