@@ -49,6 +49,16 @@ int logNotStarted(const Manager &manager) {
   return -1;
 }
 
+void logNoDisplay(const std::string &display_name) {
+  const LogManager &log = LogManager::getInstance();
+  if (display_name.empty()) {
+    log.writeError("GraphicsManager::startUp(): Cannot open a display: none is named "
+                   "(DISPLAY is not set).");
+  } else {
+    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.", display_name.c_str());
+  }
+}
+
 } // namespace
 
 int alignedTextStart(int x, std::size_t length, Alignment alignment) {
@@ -137,8 +147,7 @@ int GraphicsManager::openSurface(const Config &config) {
     surface = std::move(opened);
     return 0;
   case CellSurface::NO_DISPLAY:
-    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.",
-                   opened->getDisplayName().c_str());
+    logNoDisplay(opened->getDisplayName());
     return -1;
   case CellSurface::NO_WINDOW:
     log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
