@@ -42,6 +42,15 @@ g++ -O2 tests/package/main.cpp -o "$work/package-check-pc" $(pkg-config --cflags
 cp "$work/package-check-pc" "$prefix/bin/"
 run_game "$prefix/bin/package-check-pc"
 
+step "pkg-config, from a C++20 game"
+# The flags must leave the language standard to the game.
+echo 'consteval int one() { return 1; } static_assert(one() == 1);' >"$work/cxx20.cpp"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 tests/package/main.cpp "$work/cxx20.cpp" -o "$work/package-check-cxx20" \
+  $(pkg-config --cflags --libs vantrel)
+cp "$work/package-check-cxx20" "$prefix/bin/"
+run_game "$prefix/bin/package-check-cxx20"
+
 step "add_subdirectory"
 cmake -S tests/package -B "$work/subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVANTREL_SOURCE_DIR="$source" \
@@ -59,4 +68,4 @@ fi
 cmake --build "$work/subdirectory"
 run_game "$work/subdirectory/package-check"
 
-step "all three builds ran"
+step "all four builds ran"

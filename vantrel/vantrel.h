@@ -11,6 +11,7 @@ namespace vn {}
 #include "vantrel/core/Clock.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
+#include "vantrel/core/GameDataFolder.h"
 #include "vantrel/core/Event.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/GameManager.h"
@@ -31,6 +32,7 @@ namespace vn {}
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/Position.h"
+#include "vantrel/world/TextObject.h"
 #include "vantrel/world/ViewObject.h"
 #include "vantrel/world/WorldManager.h"
 

@@ -29,8 +29,9 @@ struct BadEnvironment {
   const char *name;
   /// Spoils the run directory (the shipped sprites are linked in beforehand).
   std::function<void(const test::TestRunDir &run_dir)> spoil;
-  /// Runs on a display that does not exist instead of a virtual one of its own.
-  bool without_display;
+  /// The DISPLAY it runs with instead of a virtual display of its own: one that
+  /// does not exist, or "" for none set; null for its own.
+  const char *display;
   /// What the terminal and the log must show.
   std::vector<std::string> messages;
   /// The log itself cannot be written, so only the terminal can tell.
@@ -40,14 +41,20 @@ struct BadEnvironment {
 const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
     {"NoSuchDisplay",
      [](const test::TestRunDir &) {},
-     true,
+     ":4242",
      {"GraphicsManager::startUp(): Cannot open display ':4242'.", "Error starting game manager!"},
+     false},
+    {"NoDisplaySet",
+     [](const test::TestRunDir &) {},
+     "",
+     {"GraphicsManager::startUp(): Cannot open a display: none is named (DISPLAY is not set).",
+      "Error starting game manager!"},
      false},
     {"MissingFont",
      [](const test::TestRunDir &dir) {
        dir.writeFile(CONFIG_FILE, "font_file:no-such-font.ttf,\n");
      },
-     false,
+     nullptr,
      {"GraphicsManager::startUp(): Unable to load font from file 'no-such-font.ttf'.",
       "Error starting game manager!"},
      false},
@@ -56,12 +63,12 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
        dir.writeFile("broken.ttf", "not a font");
        dir.writeFile(CONFIG_FILE, "font_file:broken.ttf,\n");
      },
-     false,
+     nullptr,
      {"GraphicsManager::startUp(): Unable to load font from file 'broken.ttf'."},
      false},
     {"MissingSpritesFolder",
      [](const test::TestRunDir &dir) { fs::remove(fs::path(dir.getPath()) / "sprites"); },
-     false,
+     nullptr,
      {"loadGameSprites(): Unable to read the folder 'sprites/': No such file or directory.",
       "Error loading the game's sprites!"},
      false},
@@ -70,7 +77,7 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
        fs::remove(fs::path(dir.getPath()) / "sprites");
        dir.writeFile("sprites", "frames 1\n");
      },
-     false,
+     nullptr,
      {"loadGameSprites(): Unable to read the folder 'sprites/': Not a directory.",
       "Error loading the game's sprites!"},
      false},
@@ -79,7 +86,7 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
      [](const test::TestRunDir &dir) {
        fs::create_directory(fs::path(dir.getPath()) / "vantrel.log");
      },
-     false,
+     nullptr,
      {"LogManager::startup(): Warning! Unable to open file 'vantrel.log'.",
       "Error starting LogManager!", "Error starting game manager!"},
      true},
@@ -99,11 +106,14 @@ protected:
     test::Launch launch;
     launch.arguments = {VN_GAME_PATH};
     launch.working_dir = dir.string();
-    if (environment.without_display) {
-      launch.environment = test::environmentWithout({"DISPLAY"}, {"DISPLAY=:4242"});
-    } else {
+    if (environment.display == nullptr) {
       server.emplace();
       launch.environment = server->environmentFor(true);
+    } else if (*environment.display == '\0') {
+      launch.environment = test::environmentWithout({"DISPLAY"}, {});
+    } else {
+      launch.environment =
+          test::environmentWithout({"DISPLAY"}, {std::string("DISPLAY=") + environment.display});
     }
     const int errors_fd = open((dir / ERRORS_FILE).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     launch.output_fd = errors_fd;

@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <cstdio>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <utility>
 
 #include "support/TestLog.h"
@@ -224,6 +228,26 @@ TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigur
     EXPECT_EQ(step.background, graphics.getBackgroundColor());
     EXPECT_EQ(step.path, graphics.getDrawingPath());
   }
+}
+
+TEST_F(GraphicsManagerTest, OpensItsWindowQuietlyAndNamedAfterTheProcess) {
+  // SFML writes its complaints to the standard error stream.
+  std::ostringstream terminal;
+  std::streambuf *standard_error = std::cerr.rdbuf(terminal.rdbuf());
+  const int started = graphics.startUp();
+  std::cerr.rdbuf(standard_error);
+  ASSERT_EQ(started, 0);
+  graphics.refreshDisplay();
+
+  EXPECT_EQ("", terminal.str());
+  const std::string search = "env -u LD_PRELOAD timeout 10 xdotool search --pid " +
+                             std::to_string(getpid()) + " 2>/dev/null";
+  FILE *found = popen(search.c_str(), "r");
+  ASSERT_NE(found, nullptr);
+  char window_id[64] = "";
+  const bool any = std::fgets(window_id, sizeof window_id, found) != nullptr;
+  pclose(found);
+  EXPECT_TRUE(any);
 }
 
 TEST_F(GraphicsWindowTest, OpensTheConfiguredWindow) {

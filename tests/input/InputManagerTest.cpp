@@ -21,8 +21,10 @@
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/input/EventFocus.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventText.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/platform/EventStateInputSource.h"
 #include "vantrel/platform/InputSource.h"
@@ -77,6 +79,39 @@ public:
       received.push_back(mouse(static_cast<MouseAction>(pointer->getMouseAction()),
                                static_cast<MouseButton>(pointer->getMouseButton()),
                                pointer->getMousePosition()));
+      return 1;
+    }
+    return 0;
+  }
+
+private:
+  std::vector<Received> &received;
+};
+
+Received typed(char32_t character) {
+  return {TEXT_EVENT, 0, static_cast<int>(character), Position()};
+}
+
+Received focus(bool focused) {
+  return {FOCUS_EVENT, focused, 0, Position()};
+}
+
+/// Writes the text and focus events it receives into the same list as an
+/// InputRecorder, so that their order among the keys shows.
+class TextAndFocusRecorder : public Object {
+public:
+  explicit TextAndFocusRecorder(std::vector<Received> &new_received) : received(new_received) {
+    registerInterest(TEXT_EVENT);
+    registerInterest(FOCUS_EVENT);
+  }
+
+  int eventHandler(const Event *event) override {
+    if (auto text = dynamic_cast<const EventText *>(event)) {
+      received.push_back(typed(text->getCharacter()));
+      return 1;
+    }
+    if (auto change = dynamic_cast<const EventFocus *>(event)) {
+      received.push_back(focus(change->isFocused()));
       return 1;
     }
     return 0;
@@ -154,6 +189,18 @@ InputEvent lostFocus() {
 
 InputEvent gainedFocus() {
   return event(InputEvent::FOCUS_GAINED);
+}
+
+InputEvent textEntered(char32_t character) {
+  InputEvent made = event(InputEvent::TEXT_ENTERED);
+  made.character = character;
+  return made;
+}
+
+InputEvent keyRepeated(KeyCode code) {
+  InputEvent made = keyPressed(code);
+  made.repeated = true;
+  return made;
 }
 
 InputEvent closed() {
@@ -331,6 +378,92 @@ TEST_F(InputManagerTest, OtherWindowEventsAreDropped) {
                   keyPressed(KeyCode::Q)};
 
   EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_Q)}));
+}
+
+TEST_F(InputManagerTest, TypedCharactersFollowTheirKeysAndControlCharactersStayKeys) {
+  new TextAndFocusRecorder(received);
+  ScriptedInputSource source;
+  source.queue = {keyPressed(KeyCode::B),         textEntered(U'B'),
+                  keyPressed(KeyCode::BACKSPACE), textEntered(U'\b'),
+                  keyPressed(KeyCode::ENTER),     textEntered(U'\r'),
+                  keyPressed(KeyCode::DELETE),    textEntered(U'\x7f'),
+                  textEntered(U' '),              textEntered(U'\u00e9'),
+                  keyReleased(KeyCode::B)};
+
+  EXPECT_EQ(iterate(source),
+            std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_B), typed(U'B'),
+                                   keyboard(KEYBOARD_PRESSED, KEY_BACKSPACE),
+                                   keyboard(KEYBOARD_PRESSED, KEY_RETURN),
+                                   keyboard(KEYBOARD_PRESSED, KEY_DELETE), typed(U' '),
+                                   typed(U'\u00e9'), keyboard(KEYBOARD_RELEASED, KEY_B)}));
+}
+
+TEST_F(InputManagerTest, ARepeatedPressIsARepeatNotAPress) {
+  ScriptedInputSource source;
+  source.queue = {keyPressed(KeyCode::BACKSPACE), keyRepeated(KeyCode::BACKSPACE),
+                  keyRepeated(KeyCode::A)};
+  source.keys_down = {KeyCode::A};
+
+  EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_BACKSPACE),
+                                                    keyboard(KEYBOARD_REPEATED, KEY_BACKSPACE),
+                                                    keyboard(KEYBOARD_REPEATED, KEY_A),
+                                                    keyboard(KEYBOARD_HELD, KEY_A)}));
+}
+
+// The names of keys that had none are the values those keys always arrived with.
+TEST_F(InputManagerTest, NewKeyNamesAreTheValuesTheKeysArrivedWith) {
+  const struct {
+    KeyCode code;
+    int name;
+    int value;
+  } keys[] = {
+      {KeyCode::LEFT_ALT, KEY_LEFT_ALT, 136},   {KeyCode::BACKSPACE, KEY_BACKSPACE, 156},
+      {KeyCode::DELETE, KEY_DELETE, 163},       {KeyCode::INSERT, KEY_INSERT, 162},
+      {KeyCode::HOME, KEY_HOME, 161},           {KeyCode::END, KEY_END, 160},
+      {KeyCode::PAGE_UP, KEY_PAGE_UP, 158},     {KeyCode::PAGE_DOWN, KEY_PAGE_DOWN, 159},
+      {KeyCode::NUMPAD_0, KEY_NUMPAD_0, 172},   {KeyCode::NUMPAD_9, KEY_NUMPAD_9, 181},
+      {KeyCode::HYPHEN, KEY_HYPHEN, 153},       {KeyCode::SEMICOLON, KEY_SEMICOLON, 145},
+      {KeyCode::RIGHT_SYSTEM, KEY_RIGHT_SYSTEM, 141}, {KeyCode::F15, KEY_F15, 196},
+  };
+  for (const auto &key : keys) {
+    SCOPED_TRACE(key.value);
+    ScriptedInputSource source;
+    source.queue = {keyPressed(key.code)};
+    EXPECT_EQ(key.name, key.value);
+    EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, key.value)}));
+  }
+}
+
+TEST_F(InputManagerTest, FocusChangesReachObjectsInTheirPlaceInTheQueue) {
+  new TextAndFocusRecorder(received);
+  ScriptedInputSource source;
+  source.queue = {keyPressed(KeyCode::P), lostFocus(), gainedFocus(), keyReleased(KeyCode::P)};
+
+  EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_P), focus(false),
+                                                    focus(true), keyboard(KEYBOARD_RELEASED, KEY_P)}));
+}
+
+TEST(EventTextTest, GivesTheCharacterAsUtf8) {
+  const struct {
+    char32_t character;
+    std::string text;
+  } cases[] = {
+      {U'a', "a"},
+      {U'\u00e9', "\xc3\xa9"},
+      {U'\u20ac', "\xe2\x82\xac"},
+      {U'\U0001F600', "\xf0\x9f\x98\x80"},
+  };
+  for (const auto &c : cases) {
+    EventText text;
+    text.setCharacter(c.character);
+    EXPECT_EQ(c.text, text.getText()) << static_cast<int>(c.character);
+  }
+}
+
+TEST(InputManagerValidity, AcceptsTextAndFocusEvents) {
+  EXPECT_TRUE(InputManager::getInstance().isValid(TEXT_EVENT));
+  EXPECT_TRUE(InputManager::getInstance().isValid(FOCUS_EVENT));
+  EXPECT_FALSE(InputManager::getInstance().isValid("vn::Text"));
 }
 
 TEST_F(InputManagerTest, LogsQueuedKeysAtLevelTen) {
@@ -614,6 +747,94 @@ TEST_F(RealWindowInputTest, KeyHeldWhenTheFocusGoesElsewhereIsHeldNoLonger) {
   readInputUntil(0.5, never);
 
   EXPECT_FALSE(has(received, keyboard(KEYBOARD_HELD, KEY_SPACE)));
+}
+
+bool sawSevenReleased(const std::vector<Received> &events) {
+  return has(events, keyboard(KEYBOARD_RELEASED, KEY_7));
+}
+
+/// The characters of the text events, in order (all typed here are ASCII).
+std::string typedText(const std::vector<Received> &events) {
+  std::string text;
+  for (const Received &event : events) {
+    if (event.type == TEXT_EVENT) {
+      text += static_cast<char>(event.code);
+    }
+  }
+  return text;
+}
+
+/// The keys of the events with `action`, in order.
+std::vector<int> keysWith(KeyboardAction action, const std::vector<Received> &events) {
+  std::vector<int> keys;
+  for (const Received &event : events) {
+    if (event.type == KEYBOARD_EVENT && event.action == action) {
+      keys.push_back(event.code);
+    }
+  }
+  return keys;
+}
+
+TEST_F(RealWindowInputTest, RealKeysTypeTextWithShiftAndCapsLockAndEveryKeyHasItsName) {
+  new TextAndFocusRecorder(received);
+  GraphicsManager::getInstance().refreshDisplay();
+  const std::string command = XDOTOOL + " search --sync --name '^" + title +
+                              "$' windowfocus --sync sleep 0.2 key a shift+b Caps_Lock c "
+                              "Caps_Lock BackSpace Delete Insert Home End Prior Next KP_Divide "
+                              "minus bracketleft 7 >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  ASSERT_TRUE(readInputUntil(10, sawSevenReleased));
+
+  EXPECT_EQ("aBC/-[7", typedText(received));
+  std::vector<int> pressed = keysWith(KEYBOARD_PRESSED, received);
+  const std::vector<int> named = {KEY_BACKSPACE, KEY_DELETE,    KEY_INSERT, KEY_HOME,
+                                  KEY_END,       KEY_PAGE_UP,   KEY_PAGE_DOWN, KEY_DIVIDE,
+                                  KEY_HYPHEN,    KEY_LEFT_BRACKET, KEY_7};
+  pressed.erase(pressed.begin(), std::find(pressed.begin(), pressed.end(), KEY_BACKSPACE));
+  EXPECT_EQ(named, pressed);
+}
+
+bool sawBackspaceReleased(const std::vector<Received> &events) {
+  return has(events, keyboard(KEYBOARD_RELEASED, KEY_BACKSPACE));
+}
+
+TEST_F(RealWindowInputTest, AHeldKeyRepeatsOnlyWithKeyRepeatOn) {
+  GraphicsManager::getInstance().refreshDisplay();
+  // Longer than the X server's delay before the first repeat (660 ms by default).
+  const std::string hold = XDOTOOL + " search --sync --name '^" + title +
+                           "$' windowfocus --sync sleep 0.2 keydown BackSpace sleep 1.5 "
+                           "keyup BackSpace >/dev/null 2>&1 &";
+  for (bool repeat : {false, true}) {
+    SCOPED_TRACE(repeat ? "repeat on" : "repeat off");
+    received.clear();
+    input.setKeyRepeat(repeat);
+    ASSERT_EQ(std::system(hold.c_str()), 0);
+    ASSERT_TRUE(readInputUntil(10, sawBackspaceReleased));
+
+    EXPECT_EQ(std::vector<int>{KEY_BACKSPACE}, keysWith(KEYBOARD_PRESSED, received));
+    EXPECT_EQ(repeat, !keysWith(KEYBOARD_REPEATED, received).empty());
+  }
+}
+
+bool sawFocusBack(const std::vector<Received> &events) {
+  const std::size_t lost = firstIndexOf(events, focus(false));
+  return lost < events.size() &&
+         std::find(events.begin() + static_cast<std::ptrdiff_t>(lost), events.end(), focus(true)) !=
+             events.end();
+}
+
+TEST_F(RealWindowInputTest, LosingAndRegainingTheFocusReachObjects) {
+  new TextAndFocusRecorder(received);
+  sf::Window other(sf::VideoMode(200, 100), title + "-other");
+  GraphicsManager::getInstance().refreshDisplay();
+  const std::string away_and_back =
+      XDOTOOL + " search --sync --name '^" + title + "$' windowfocus --sync sleep 0.3 search --sync --name '^" +
+      title + "-other$' windowfocus --sync sleep 0.3 search --sync --name '^" + title +
+      "$' windowfocus --sync >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(away_and_back.c_str()), 0);
+
+  EXPECT_TRUE(readInputUntil(10, sawFocusBack));
 }
 
 } // namespace

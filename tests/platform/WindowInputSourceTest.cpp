@@ -55,6 +55,18 @@ InputEvent engineEvent(InputEvent::Type type, KeyCode key = KeyCode::UNKNOWN,
   return event;
 }
 
+sf::Event sfmlText(char32_t character) {
+  sf::Event event = sfmlEvent(sf::Event::TextEntered);
+  event.text = sf::Event::TextEvent{static_cast<sf::Uint32>(character)};
+  return event;
+}
+
+InputEvent textEvent(char32_t character) {
+  InputEvent event = engineEvent(InputEvent::TEXT_ENTERED);
+  event.character = character;
+  return event;
+}
+
 const std::vector<Translation> TRANSLATIONS = {
     {"Closed", sfmlEvent(sf::Event::Closed), engineEvent(InputEvent::CLOSED)},
     {"LostFocus", sfmlEvent(sf::Event::LostFocus), engineEvent(InputEvent::FOCUS_LOST)},
@@ -73,7 +85,8 @@ const std::vector<Translation> TRANSLATIONS = {
     {"Moved", sfmlMove(1023, 767),
      engineEvent(InputEvent::POINTER_MOVED, KeyCode::UNKNOWN, PointerButton::LEFT, {1023, 767})},
     {"Resized", sfmlEvent(sf::Event::Resized), engineEvent(InputEvent::OTHER)},
-    {"TextEntered", sfmlEvent(sf::Event::TextEntered), engineEvent(InputEvent::OTHER)},
+    {"TextEntered", sfmlText(U'\u00e9'), textEvent(U'\u00e9')},
+    {"MouseWheelScrolled", sfmlEvent(sf::Event::MouseWheelScrolled), engineEvent(InputEvent::OTHER)},
 };
 
 class WindowInputSourceTest : public testing::TestWithParam<Translation> {};
@@ -89,6 +102,8 @@ TEST_P(WindowInputSourceTest, TranslatesEachWindowEventIntoTheEnginesForm) {
   }
   EXPECT_EQ(got.pointer.x, translation.expected.pointer.x);
   EXPECT_EQ(got.pointer.y, translation.expected.pointer.y);
+  EXPECT_EQ(got.character, translation.expected.character);
+  EXPECT_FALSE(got.repeated);
 }
 
 INSTANTIATE_TEST_SUITE_P(SfmlEvents, WindowInputSourceTest, testing::ValuesIn(TRANSLATIONS),

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "InkedCells.h"
 #include "WorldFixture.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/world/EventView.h"
@@ -16,8 +17,7 @@
 namespace vn {
 namespace {
 
-using Cell = std::pair<int, int>;
-using Cells = std::set<Cell>;
+using test::Cells;
 
 class ViewObjectTest : public test::WorldTest {};
 
@@ -165,36 +165,9 @@ TEST_F(ViewObjectTest, SettersMarkOnlyRealChanges) {
 }
 
 /// A real window under the X server; cells are read back from its pixels.
-class ViewObjectWindowTest : public test::WorldTest {
+class ViewObjectWindowTest : public test::WindowWorldTest {
 protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_EQ(0, GraphicsManager::getInstance().startUp());
-  }
-
-  void TearDown() override {
-    WorldTest::TearDown();
-    GraphicsManager::getInstance().shutDown();
-  }
-
-  /// The cells that hold at least one pixel of exactly `color` in what has been drawn.
-  static Cells inkedCells(sf::Color color) {
-    sf::RenderWindow &window = *GraphicsManager::getInstance().getWindow();
-    sf::Texture texture;
-    texture.create(window.getSize().x, window.getSize().y);
-    texture.update(window);
-    const sf::Image image = texture.copyToImage();
-    Cells cells;
-    for (unsigned int y = 0; y < image.getSize().y; y++) {
-      for (unsigned int x = 0; x < image.getSize().x; x++) {
-        if (image.getPixel(x, y) == color) {
-          cells.insert({static_cast<int>(x * test::VIEW_COLUMNS / image.getSize().x),
-                        static_cast<int>(y * test::VIEW_ROWS / image.getSize().y)});
-        }
-      }
-    }
-    return cells;
-  }
+  static Cells inkedCells(sf::Color color) { return test::inkedCells(color); }
 };
 
 TEST_F(ViewObjectWindowTest, DrawsTheLabelAndValueCentredWithOrWithoutAFrame) {

@@ -250,6 +250,24 @@ TEST_F(WorldManagerTest, MarkedObjectsAreDeletedOnceAfterAllMovesOfTheStep) {
   EXPECT_EQ(Journal{}, journal);
 }
 
+TEST_F(WorldManagerTest, AMarkedObjectCollidesAndIsFoundUntilTheEndOfTheUpdate) {
+  test::Probe *marked = probeAt("marked", Position(6, 5));
+  test::Probe *runner = probeAt("runner", Position(5, 5));
+  runner->setXVelocity(1);
+  world().markForDelete(marked);
+
+  EXPECT_TRUE(world().isMarkedForDelete(marked));
+  EXPECT_FALSE(world().isMarkedForDelete(runner));
+  EXPECT_EQ(std::vector<Object *>{marked}, members(world().objectsAtPosition(Position(6, 5))));
+  bool marked_when_hit = false;
+  runner->on_event = [&](const Event *) { marked_when_hit = world().isMarkedForDelete(marked); };
+  world().update();
+
+  EXPECT_TRUE(marked_when_hit);
+  EXPECT_EQ((Journal{"runner vn::collision", "marked vn::collision", "marked deleted"}), journal);
+  EXPECT_EQ(Position(5, 5), runner->getPosition());
+}
+
 TEST_F(WorldManagerTest, ObjectsMarkedByADestructorGoInTheSameWalk) {
   test::Probe *first = probeAt("first", Position(1, 1));
   test::Probe *second = probeAt("second", Position(2, 2));

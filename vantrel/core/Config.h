@@ -77,7 +77,11 @@ public:
   ///@}
 
   /// The time of one game loop step in milliseconds, FRAME_TIME_DEFAULT by
-  /// default; the file has no key for it.
+  /// default; the file has no key for it. A game sets it before
+  /// GameManager::run for a faster or slower loop. For things that happen
+  /// after a time (a hint shown for 4 s, a hazard every 80 ms), start a timer
+  /// with WorldManager::startTimer and WorldManager::stepsFor, which counts
+  /// milliseconds in steps of this frame time.
   ///@{
   int getFrameTime() const;
   void setFrameTime(int value);

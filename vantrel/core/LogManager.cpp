@@ -59,6 +59,11 @@ int LogManager::startUp() {
   bool was_started = isStarted();
   closeFile();
   log_file = std::fopen(LOGFILE_NAME.c_str(), "w");
+  if (log_file != nullptr) {
+    // Every line reaches the file as it is written, so a kill or a crash loses
+    // none, whatever the flushing setting; see BENCHMARKS.md for the cost.
+    std::setvbuf(log_file, nullptr, _IOLBF, BUFSIZ);
+  }
   // Written after reopening, so the warning is not lost with the replaced file.
   if (was_started) {
     writeLog("LogManager::startup(): Warning! LogManager already started.");

@@ -52,8 +52,9 @@ public:
   /// 0 when it is not written.
   int writeLog(int log_level, const char *fmt, ...) const __attribute__((format(printf, 3, 4)));
 
-  /// Flushes the file after every line, so that a crash loses nothing; off
-  /// until set.
+  /// Flushes the file after every line; off until set. The file is line
+  /// buffered anyway, so every finished line reaches it at once and a kill,
+  /// Ctrl-C or crash loses nothing either way.
   void setFlush(bool do_flush = true);
 
   /// The finest level of levelled messages written; 0, none, until set.

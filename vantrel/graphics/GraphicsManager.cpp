@@ -49,7 +49,27 @@ int logNotStarted(const Manager &manager) {
   return -1;
 }
 
+void logNoDisplay(const std::string &display_name) {
+  const LogManager &log = LogManager::getInstance();
+  if (display_name.empty()) {
+    log.writeError("GraphicsManager::startUp(): Cannot open a display: none is named "
+                   "(DISPLAY is not set).");
+  } else {
+    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.", display_name.c_str());
+  }
+}
+
 } // namespace
+
+int alignedTextStart(int x, std::size_t length, Alignment alignment) {
+  if (alignment == ALIGN_CENTER) {
+    return x - static_cast<int>(length / 2);
+  }
+  if (alignment == ALIGN_RIGHT) {
+    return x - static_cast<int>(length);
+  }
+  return x;
+}
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
@@ -127,8 +147,7 @@ int GraphicsManager::openSurface(const Config &config) {
     surface = std::move(opened);
     return 0;
   case CellSurface::NO_DISPLAY:
-    log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.",
-                   opened->getDisplayName().c_str());
+    logNoDisplay(opened->getDisplayName());
     return -1;
   case CellSurface::NO_WINDOW:
     log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
@@ -185,12 +204,8 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  Position starting_pos = world_pos;
-  if (alignment == ALIGN_CENTER) {
-    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length() / 2));
-  } else if (alignment == ALIGN_RIGHT) {
-    starting_pos.setX(world_pos.getX() - static_cast<int>(text.length()));
-  }
+  const Position starting_pos(alignedTextStart(world_pos.getX(), text.length(), alignment),
+                              world_pos.getY());
   for (std::string::size_type i = 0; i < text.length(); i++) {
     drawCh(Position(starting_pos.getX() + static_cast<int>(i), starting_pos.getY()), text[i],
            color);

@@ -1,6 +1,7 @@
 #ifndef VN_GRAPHICS_MANAGER_H
 #define VN_GRAPHICS_MANAGER_H
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ enum Alignment : int {
   ALIGN_CENTER,
   ALIGN_RIGHT,
 };
+
+/// The column of the first character of a text `length` characters long
+/// placed around column `x` by `alignment`.
+int alignedTextStart(int x, std::size_t length, Alignment alignment);
 
 /// Owns the window (the back-end's cell surface) and draws coloured characters
 /// in a grid of equal cells. Drawing operations take world positions.

@@ -3,8 +3,10 @@
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/input/EventFocus.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventText.h"
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/InputSource.h"
 #include "vantrel/input/Key.h"
@@ -13,9 +15,6 @@
 namespace vn {
 
 namespace {
-
-// Key codes without an engine name arrive shifted by this much.
-const int UNNAMED_KEY_OFFSET = 97;
 
 struct KeyName {
   KeyCode code;
@@ -97,6 +96,10 @@ const KeyName UNSCANNED_KEYS[] = {
     {KeyCode::F12, KEY_F12},
 };
 
+// Below it, control characters, which are read as keys; at it, Delete.
+const char32_t FIRST_PRINTABLE = 0x20;
+const char32_t DELETE_CHARACTER = 0x7F;
+
 // Checked in this order; each one found down overrides the ones before it.
 const PointerButton HELD_BUTTONS[] = {PointerButton::LEFT, PointerButton::RIGHT,
                                      PointerButton::MIDDLE};
@@ -130,6 +133,20 @@ void sendKey(KeyCode code, KeyboardAction action) {
   keyboard.setKey(key);
   keyboard.setKeyboardAction(action);
   InputManager::getInstance().onEvent(&keyboard);
+}
+
+void sendText(char32_t character) {
+  if (character < FIRST_PRINTABLE || character == DELETE_CHARACTER) {
+    return;
+  }
+  EventText text;
+  text.setCharacter(character);
+  InputManager::getInstance().onEvent(&text);
+}
+
+void sendFocus(bool focused) {
+  const EventFocus focus(focused);
+  InputManager::getInstance().onEvent(&focus);
 }
 
 void sendMove(PixelPoint pointer) {
@@ -193,7 +210,14 @@ bool sendQueuedEvents(InputSource &source) {
           LOG_PROGRESS, "InputManager::getInput(): Window close event. Shutting down.");
       return false;
     case InputEvent::KEY_PRESSED:
-      sendKey(event.key, KEYBOARD_PRESSED);
+      sendKey(event.key, event.repeated ? KEYBOARD_REPEATED : KEYBOARD_PRESSED);
+      break;
+    case InputEvent::TEXT_ENTERED:
+      sendText(event.character);
+      break;
+    case InputEvent::FOCUS_LOST:
+    case InputEvent::FOCUS_GAINED:
+      sendFocus(event.type == InputEvent::FOCUS_GAINED);
       break;
     case InputEvent::KEY_RELEASED:
       sendKey(event.key, KEYBOARD_RELEASED);
@@ -231,7 +255,8 @@ InputManager &InputManager::getInstance() {
 }
 
 bool InputManager::isValid(std::string event_type) const {
-  return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT;
+  return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == TEXT_EVENT ||
+         event_type == FOCUS_EVENT;
 }
 
 int InputManager::startUp() {
@@ -263,6 +288,15 @@ void InputManager::shutDown() {
                                        "InputManager::shutDown(): Keyboard repeat enabled.");
   }
   Manager::shutDown();
+}
+
+void InputManager::setKeyRepeat(bool repeat) {
+  CellSurface *surface = GraphicsManager::getInstance().getSurface();
+  if (surface == nullptr) {
+    LogManager::getInstance().writeLog("InputManager::setKeyRepeat(): no window to set.");
+    return;
+  }
+  surface->setKeyRepeat(repeat);
 }
 
 void InputManager::setInputSource(InputSource *source) {

@@ -6,8 +6,10 @@
 
 namespace vn {
 
-/// Turns the window's keyboard and mouse input into engine events, and ends
-/// the game when the window is closed.
+/// Turns the window's keyboard and mouse input into engine events
+/// (EventKeyboard, EventMouse, EventText for typed characters, EventFocus when
+/// the window loses or regains the focus), and ends the game when the window
+/// is closed.
 class InputManager : public Manager {
 public:
   /// The one input manager, made on first use.
@@ -19,6 +21,13 @@ public:
 
   /// Sends this iteration's queued events, then the held buttons and keys.
   void getInput();
+
+  /// Whether a held key is repeated by the system, as KEYBOARD_REPEATED
+  /// events and repeated text events, at the rate the desktop sets. Off from
+  /// startUp, so a held key gives one KEYBOARD_PRESSED and then KEYBOARD_HELD
+  /// each iteration; turn it on, for example, while a name is typed, so that a
+  /// held Backspace goes on deleting. Logged and ignored without a window.
+  void setKeyRepeat(bool repeat);
 
   /// Reads from `source` instead of the graphics manager's window; null goes
   /// back to the window. The source must outlive its use.

@@ -68,7 +68,8 @@ public:
   /// Opens the window and loads the font; only an opened surface draws.
   virtual Opening open(const SurfaceSettings &settings) = 0;
 
-  /// The display that opening tried, for the message when it cannot be reached.
+  /// The display that opening tried, for the message when it cannot be
+  /// reached; "" when none is named (on X, DISPLAY is not set).
   virtual std::string getDisplayName() const = 0;
 
   /// The size of the whole screen in pixels, as far as the back-end knows it.

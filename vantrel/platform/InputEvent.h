@@ -17,11 +17,12 @@ struct InputEvent {
     CLOSED,          ///< the window's close button: the player wants to quit
     FOCUS_LOST,      ///< keys and buttons now go to another window
     FOCUS_GAINED,    ///< keys and buttons come here again
-    KEY_PRESSED,     ///< `key` went down (again, when the system repeats it)
+    KEY_PRESSED,     ///< `key` went down, or, with `repeated`, the system repeats it
     KEY_RELEASED,    ///< `key` went up
     POINTER_MOVED,   ///< the pointer is at `pointer`
     BUTTON_PRESSED,  ///< `button` went down at `pointer`
     BUTTON_RELEASED, ///< `button` went up at `pointer`
+    TEXT_ENTERED,    ///< the keyboard typed `character`, layout, Shift and Caps Lock applied
     OTHER,           ///< anything else the window reports; ignored
   };
 
@@ -29,6 +30,11 @@ struct InputEvent {
   KeyCode key = KeyCode::UNKNOWN;
   PointerButton button = PointerButton::LEFT;
   PixelPoint pointer = {0, 0};
+  /// A KEY_PRESSED of a key already down, made by the system's key repeat
+  /// (only while the surface's key repeat is on).
+  bool repeated = false;
+  /// The Unicode code point of TEXT_ENTERED.
+  char32_t character = 0;
 };
 
 } // namespace vn

@@ -9,8 +9,6 @@
 #include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
-#include "vantrel/input/EventKeyboard.h"
-#include "vantrel/input/EventMouse.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/resources/Sprite.h"
@@ -29,7 +27,7 @@ const int MAX_COUNTDOWN = 1;
 
 // Event types go to the one manager that accepts them.
 Manager &managerFor(const std::string &event_type) {
-  if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT) {
+  if (InputManager::getInstance().isValid(event_type)) {
     return InputManager::getInstance();
   }
   if (event_type == STEP_EVENT) {
@@ -106,6 +104,10 @@ void Object::draw() {
   GraphicsManager::getInstance().drawSpriteFrame(pos, sprite->getFrame(sprite_index), sprite_center,
                                                  sprite->getColor(), sprite_transparency);
   advanceAnimation();
+}
+
+bool Object::isInView() const {
+  return false;
 }
 
 void Object::advanceAnimation() {

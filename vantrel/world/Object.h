@@ -70,6 +70,10 @@ public:
   /// Draws the current sprite frame and advances the animation.
   virtual void draw();
 
+  /// Whether the position is a cell of the view (the screen) rather than of
+  /// the world: such objects are drawn wherever the view is. False here.
+  virtual bool isInView() const;
+
   /// All attributes, or only the groups changed since the last call, as
   /// key-value text; clears every change flag.
   virtual std::string serialize(bool all = false);
@@ -154,6 +158,13 @@ public:
 
   /// Whether the sprite is drawn centred on the position (true) or from its
   /// top-left corner; with a sprite set, the box is moved to match.
+  ///
+  /// Mind the box this sets: one cell narrower and one lower than the
+  /// sprite, (width - 1) x (height - 1) at the corner, whichever value is
+  /// given. A 1 x 1 sprite so gets a box with no extent that never collides,
+  /// although objectsAtPosition still finds the object at its corner. Call
+  /// setBox afterwards when the box must cover every character, e.g.
+  /// `setBox(Box(Position(0, 0), width, height))` for a sprite drawn from its corner.
   ///@{
   bool isCentered() const;
   void setCentered(bool centered = true);

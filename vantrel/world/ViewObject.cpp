@@ -84,6 +84,10 @@ int ViewObject::eventHandler(const Event *event) {
   return Object::eventHandler(event);
 }
 
+bool ViewObject::isInView() const {
+  return true;
+}
+
 void ViewObject::draw() {
   const std::string number = toString(value);
   const std::string text =

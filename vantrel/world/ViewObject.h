@@ -48,6 +48,8 @@ public:
   /// Draws "<view string> <value>" centred on the location, framed when
   /// the border is on.
   void draw() override;
+  /// True: a view object sits at a place on the screen.
+  bool isInView() const override;
   std::string serialize(bool all = false) override;
   int deserialize(std::string text) override;
   bool isModified() const override;

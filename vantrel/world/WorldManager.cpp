@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantrel/core/Config.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/input/EventKeyboard.h"
-#include "vantrel/input/EventMouse.h"
+#include "vantrel/input/InputManager.h"
 #include "vantrel/world/EventCollision.h"
 #include "vantrel/world/EventOut.h"
+#include "vantrel/world/EventTimer.h"
 #include "vantrel/world/Geometry.h"
 #include "vantrel/world/Object.h"
 #include "vantrel/world/ObjectListIterator.h"
-#include "vantrel/world/ViewObject.h"
 
 namespace vn {
 
@@ -94,11 +94,11 @@ WorldManager &WorldManager::getInstance() {
 
 bool WorldManager::isValid(std::string event_type) const {
   const LogManager &log = LogManager::getInstance();
-  if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == STEP_EVENT) {
+  if (InputManager::getInstance().isValid(event_type) || event_type == STEP_EVENT) {
     log.writeLog("WorldManager::isValid(): WorldManager does not handle %s", event_type.c_str());
     return false;
   }
-  if (event_type == OUT_EVENT || event_type == COLLISION_EVENT) {
+  if (event_type == OUT_EVENT || event_type == COLLISION_EVENT || event_type == TIMER_EVENT) {
     log.writeLog("WorldManager::isValid(): Event %s handled automatically.", event_type.c_str());
     return false;
   }
@@ -142,6 +142,7 @@ int WorldManager::removeObject(Object *object) {
   if (object == view_following) {
     view_following = nullptr;
   }
+  timers.stopAll(object);
   return scene_graph.removeObject(object);
 }
 
@@ -159,10 +160,40 @@ int WorldManager::markForDelete(Object *object) {
   return 0;
 }
 
+int WorldManager::startTimer(Object *object, std::string name, int steps, bool repeat) {
+  const LogManager &log = LogManager::getInstance();
+  if (!isStarted() || object == nullptr) {
+    log.writeLog("WorldManager::startTimer(): no world or no object for timer '%s'", name.c_str());
+    return -1;
+  }
+  if (steps < 1) {
+    log.writeLog("WorldManager::startTimer(): timer '%s' of %d steps; at least 1 needed",
+                 name.c_str(), steps);
+    return -1;
+  }
+  timers.start(object, name, steps, repeat);
+  return 0;
+}
+
+int WorldManager::stopTimer(Object *object, std::string name) {
+  return timers.stop(object, name) ? 0 : -1;
+}
+
+int WorldManager::stepsFor(int milliseconds) {
+  // A loop without a frame time runs a step per millisecond at most.
+  const int frame_time = std::max(1, Config::getInstance().getFrameTime());
+  return std::max(1, (milliseconds + frame_time / 2) / frame_time);
+}
+
+bool WorldManager::isMarkedForDelete(const Object *object) const {
+  return marked_for_deletion.count(object) != 0;
+}
+
 void WorldManager::update() {
   if (!isStarted()) {
     return;
   }
+  timers.countDown();
   moveByVelocities();
   // Walks the list itself: objects marked by a destructor here are deleted in this walk too,
   // and a shut-down during the walk empties the list and so ends it.
@@ -192,8 +223,7 @@ void WorldManager::draw() {
     const ObjectList visible = scene_graph.visibleObjects(altitude);
     for (ObjectListIterator it(&visible); !it.isDone() && isStarted(); it.next()) {
       Object *object = it.currentObject();
-      if (dynamic_cast<ViewObject *>(object) != nullptr ||
-          boxIntersectsBox(getWorldBox(object), view)) {
+      if (object->isInView() || boxIntersectsBox(getWorldBox(object), view)) {
         object->draw();
       }
     }

@@ -10,6 +10,7 @@
 #include "vantrel/world/Line.h"
 #include "vantrel/world/ObjectList.h"
 #include "vantrel/world/SceneGraph.h"
+#include "vantrel/world/TimerList.h"
 
 namespace vn {
 
@@ -35,10 +36,42 @@ public:
   /// themselves when deleted.
   int removeObject(Object *object);
 
-  /// Deletes `object` at the end of the current or next update.
+  /// Deletes `object` at the end of the current or next update. Until then
+  /// the object is still in the world: it still moves, collides, receives
+  /// events and is found by getCollisions and objectsAtPosition. A handler that
+  /// must ignore such objects asks isMarkedForDelete, or makes the object
+  /// SPECTRAL (or inactive) when marking it.
   int markForDelete(Object *object);
 
-  /// Moves every active object by its velocity, then deletes the marked ones.
+  /// Whether `object` is marked for deletion at the end of this update.
+  bool isMarkedForDelete(const Object *object) const;
+
+  /// Starts the timer `name` of `object`: after `steps` world updates,
+  /// counting this step's update if it has not run yet, the object receives
+  /// an EventTimer with that name, and with `repeat` again every `steps`
+  /// updates until stopTimer. A timer of the same name is replaced. Timers
+  /// stop when the object leaves the world (when it is deleted). Time is game
+  /// time: use stepsFor to count milliseconds in steps of the frame time
+  /// (Config::setFrameTime). -1 (logged) for fewer than one step, a null
+  /// object or a world not started.
+  ///
+  /// \code
+  /// // in a laser's constructor: move every 20 ms, and end after 1.2 s
+  /// auto &world = vn::WorldManager::getInstance();
+  /// world.startTimer(this, "move", vn::WorldManager::stepsFor(20), true);
+  /// world.startTimer(this, "end", vn::WorldManager::stepsFor(1200));
+  /// \endcode
+  int startTimer(Object *object, std::string name, int steps, bool repeat = false);
+
+  /// Stops the timer `name` of `object`; -1 when it was not running.
+  int stopTimer(Object *object, std::string name);
+
+  /// The whole number of frames nearest to `milliseconds` at the configured
+  /// frame time, and at least 1.
+  static int stepsFor(int milliseconds);
+
+  /// Sends the timer events that are due, moves every active object by its
+  /// velocity, then deletes the marked ones.
   void update();
 
   /// Draws the visible objects in the view, altitude 0 first.
@@ -114,6 +147,7 @@ private:
                                 const std::function<bool(Box)> &touches) const;
 
   SceneGraph scene_graph;
+  TimerList timers;
   ObjectList deletions;
   std::unordered_set<const Object *> marked_for_deletion;
   bool indexed;

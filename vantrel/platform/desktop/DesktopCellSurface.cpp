@@ -1,6 +1,11 @@
 #include "vantrel/platform/desktop/DesktopCellSurface.h"
 
+#include <sstream>
+
+#include <SFML/System/Err.hpp>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include "vantrel/platform/desktop/CharacterCell.h"
 
@@ -9,20 +14,41 @@ namespace vn {
 namespace {
 
 const unsigned int BITS_PER_PIXEL = 32;
-const char *const NO_DISPLAY_NAME = "none: DISPLAY is not set";
 
 /// Whether the X display can be reached: SFML aborts the program when it cannot.
 bool canOpenDisplay(std::string &display_name) {
   display_name = XDisplayName(nullptr);
-  if (display_name.empty()) {
-    display_name = NO_DISPLAY_NAME;
-  }
   Display *display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     return false;
   }
   XCloseDisplay(display);
   return true;
+}
+
+/// Names this process as the window's owner (_NET_WM_PID), so that window
+/// managers and tools such as `xdotool search --pid` find the window.
+void setWindowProcess(sf::WindowHandle window) {
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return;
+  }
+  const Atom net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
+  // Xlib takes 32-bit properties as longs.
+  const unsigned long pid = static_cast<unsigned long>(getpid());
+  XChangeProperty(display, window, net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char *>(&pid), 1);
+  XCloseDisplay(display);
+}
+
+/// Asks for vertical synchronisation. Drivers without it (as under a virtual
+/// X server) make SFML complain on the terminal at every start; the game runs
+/// as well without it, so that complaint is dropped.
+void askForVerticalSync(sf::RenderWindow &window) {
+  std::ostringstream complaint;
+  std::streambuf *terminal = sf::err().rdbuf(complaint.rdbuf());
+  window.setVerticalSyncEnabled(true);
+  sf::err().rdbuf(terminal);
 }
 
 sf::Color sfmlColor(Rgb color) {
@@ -68,7 +94,8 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
     return NO_WINDOW;
   }
   window->setMouseCursorVisible(settings.show_mouse);
-  window->setVerticalSyncEnabled(true);
+  setWindowProcess(window->getSystemHandle());
+  askForVerticalSync(*window);
   if (!font.loadFromFile(settings.font_file)) {
     return NO_FONT;
   }

@@ -54,6 +54,11 @@ InputEvent WindowInputSource::translate(const sf::Event &event) {
     return buttonEvent(InputEvent::BUTTON_PRESSED, event.mouseButton);
   case sf::Event::MouseButtonReleased:
     return buttonEvent(InputEvent::BUTTON_RELEASED, event.mouseButton);
+  case sf::Event::TextEntered: {
+    InputEvent text = plainEvent(InputEvent::TEXT_ENTERED);
+    text.character = static_cast<char32_t>(event.text.unicode);
+    return text;
+  }
   case sf::Event::MouseMoved: {
     InputEvent moved = plainEvent(InputEvent::POINTER_MOVED);
     moved.pointer = {event.mouseMove.x, event.mouseMove.y};
@@ -70,7 +75,31 @@ bool WindowInputSource::pollEvent(InputEvent &event) {
     return false;
   }
   event = translate(sfml_event);
+  markRepeat(event);
   return true;
+}
+
+void WindowInputSource::markRepeat(InputEvent &event) {
+  const auto index = static_cast<std::size_t>(event.key);
+  switch (event.type) {
+  case InputEvent::KEY_PRESSED:
+    if (event.key != KeyCode::UNKNOWN) {
+      event.repeated = keys_down[index];
+      keys_down[index] = true;
+    }
+    break;
+  case InputEvent::KEY_RELEASED:
+    if (event.key != KeyCode::UNKNOWN) {
+      keys_down[index] = false;
+    }
+    break;
+  case InputEvent::FOCUS_LOST:
+    // Releases now go to another window.
+    keys_down.reset();
+    break;
+  default:
+    break;
+  }
 }
 
 bool WindowInputSource::isKeyPressed(KeyCode key) const {
