@@ -45,7 +45,7 @@ protected:
 
   /// The loudest sample of a stretch that begins well after the present, once
   /// whatever was mixed before has surely been written.
-  static int peakLater() { return peakOf(now() + SECOND / 2, SECOND / 4); }
+  static int peakLater() { return peakOf(now() + SECOND, SECOND / 4); }
 };
 
 TEST_F(AudioTest, UnloadingASoundMovesTheLaterOnesDown) {
