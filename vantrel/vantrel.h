@@ -25,6 +25,7 @@ namespace vn {}
 #include "vantrel/world/Circle.h"
 #include "vantrel/world/EventCollision.h"
 #include "vantrel/world/EventOut.h"
+#include "vantrel/world/EventTimer.h"
 #include "vantrel/world/EventView.h"
 #include "vantrel/world/Geometry.h"
 #include "vantrel/world/Line.h"
@@ -48,8 +49,10 @@ namespace vn {}
 #include "vantrel/graphics/Color.h"
 #include "vantrel/graphics/GraphicsManager.h"
 
+#include "vantrel/input/EventFocus.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/EventMouse.h"
+#include "vantrel/input/EventText.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/input/Mouse.h"

@@ -10,6 +10,10 @@ namespace vn {
 class BatchedCellDrawer;
 class DrawnArea;
 class PerCellDrawer;
+// Declared so that the test compiles without them; the umbrella header must define them.
+class EventFocus;
+class EventText;
+class EventTimer;
 
 namespace {
 
@@ -21,6 +25,9 @@ TEST(UmbrellaHeaderTest, DefinesWhatAGameUsesAndNotTheDrawersMachinery) {
   EXPECT_TRUE(IsDefined<WorldManager>::value);
   EXPECT_TRUE(IsDefined<GraphicsManager>::value);
   EXPECT_TRUE(IsDefined<ViewObject>::value);
+  EXPECT_TRUE(IsDefined<EventFocus>::value);
+  EXPECT_TRUE(IsDefined<EventText>::value);
+  EXPECT_TRUE(IsDefined<EventTimer>::value);
   EXPECT_FALSE(IsDefined<BatchedCellDrawer>::value);
   EXPECT_FALSE(IsDefined<DrawnArea>::value);
   EXPECT_FALSE(IsDefined<PerCellDrawer>::value);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,10 +46,15 @@ std::vector<std::string> linesOf(const std::string &text) {
 
 } // namespace
 
-GameRun::GameRun() : display(server.getDisplayName()), xdotool(server) {
+GameRun::GameRun(std::string program)
+    : program(std::move(program)), display(server.getDisplayName()), xdotool(server) {
   fs::create_directory_symlink(fs::path(VN_SOURCE_DIR) / SPRITE_FOLDER,
                                fs::path(run_dir.getPath()) / SPRITE_FOLDER);
   run_dir.writeFile("vn-config.txt", CONFIG);
+}
+
+std::string GameRun::runFolder() const {
+  return run_dir.getPath();
 }
 
 void GameRun::addConfig(const std::string &lines) {
@@ -76,7 +82,7 @@ void GameRun::launch(const std::vector<std::string> &extra_environment) {
     throw std::runtime_error("cannot make " + errors_path);
   }
   test::Launch launch;
-  launch.arguments = {VN_GAME_PATH};
+  launch.arguments = {program};
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
   launch.environment = server.environmentFor(true);
   launch.environment.insert(launch.environment.end(), extra_environment.begin(),

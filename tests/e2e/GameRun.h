@@ -24,13 +24,17 @@ const std::chrono::seconds SCREEN_TIMEOUT(60);
 
 using ScreenCheck = std::function<bool(const Screen &)>;
 
-/// Runs the real game program in a fresh run directory (the shipped sprites,
+/// Runs the real game program (or another program of the engine's, such as
+/// an example) in a fresh run directory (the shipped sprites,
 /// the font, a fixed random seed) on an X display of its own, and drives it
 /// with real key presses. Whatever happens, the game and the display are
 /// stopped at the end.
 class GameRun : public ::testing::Test {
 protected:
-  GameRun();
+  explicit GameRun(std::string program = VN_GAME_PATH);
+
+  /// The run directory, the program's working directory.
+  std::string runFolder() const;
 
   /// Adds lines to the game's "vn-config.txt" (which sets a fixed random seed).
   void addConfig(const std::string &lines);
@@ -72,6 +76,7 @@ protected:
   std::string errors() const;
 
 private:
+  std::string program;
   test::XvfbServer server;
   DisplayClient display;
   Xdotool xdotool;
