@@ -31,6 +31,7 @@ public:
 /// the same samples on its own.
 class SoundPlayer : public AudioPlayer {
 public:
+  /// Another player of the same samples, at the start and not playing.
   virtual std::unique_ptr<SoundPlayer> copy() const = 0;
 };
 

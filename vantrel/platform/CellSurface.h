@@ -14,24 +14,33 @@ namespace vn {
 
 /// A rectangle in pixels.
 struct PixelRect {
+  /// The top-left corner, and the size.
+  ///@{
   float left;
   float top;
   float width;
   float height;
+  ///@}
 };
 
 /// One character to draw, placed in pixels: a background rectangle, and the
 /// character on top of it, bold, its text origin at `origin`.
 struct CellPicture {
+  /// The rectangle behind the character, and its colour.
+  ///@{
   PixelRect background;
   Rgb background_color;
+  ///@}
   /// Where the character's text is placed; its glyph hangs below the origin
   /// as in any text line of `character_size`.
+  ///@{
   float origin_x;
   float origin_y;
+  ///@}
   /// The character, a Unicode code point; a space or other blank draws only
   /// the background.
   std::uint32_t code_point;
+  /// The character's colour.
   Rgb color;
   /// The character's size in pixels, as a text line's height.
   unsigned int character_size;
@@ -39,14 +48,20 @@ struct CellPicture {
 
 /// What the window is opened with.
 struct SurfaceSettings {
+  /// The window's size in pixels.
+  ///@{
   int horizontal_pixels;
   int vertical_pixels;
+  ///@}
+  /// The window's title.
   std::string title;
   /// The configuration's window style value.
   int style;
+  /// Whether the mouse pointer shows over the window.
   bool show_mouse;
   /// The TrueType font's file, found already.
   std::string font_file;
+  /// How cells are put on the window, where the back-end has a choice.
   DrawingPath drawing_path;
 };
 

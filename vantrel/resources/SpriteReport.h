@@ -13,6 +13,7 @@ namespace vn {
 /// finding, as "file:line: error: message", the form editors and CI jump from.
 class SpriteReport {
 public:
+  /// Reports on `out`, which must outlive the report.
   explicit SpriteReport(std::ostream &out);
 
   /// The sprite file at `path` as the engine reads it; nothing, reported,

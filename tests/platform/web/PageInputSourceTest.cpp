@@ -14,23 +14,66 @@ struct DomKey {
 };
 
 const DomKey DOM_KEYS[] = {
-    {"KeyA", KeyCode::A},           {"KeyZ", KeyCode::Z},
-    {"Digit0", KeyCode::NUM_0},     {"Digit9", KeyCode::NUM_9},
-    {"Space", KeyCode::SPACE},      {"Escape", KeyCode::ESCAPE},
-    {"ArrowLeft", KeyCode::LEFT},   {"ArrowDown", KeyCode::DOWN},
-    {"Enter", KeyCode::ENTER},      {"NumpadEnter", KeyCode::ENTER},
-    {"Backquote", KeyCode::TILDE},  {"Minus", KeyCode::HYPHEN},
-    {"ShiftRight", KeyCode::RIGHT_SHIFT}, {"MetaLeft", KeyCode::LEFT_SYSTEM},
-    {"Numpad7", KeyCode::NUMPAD_7}, {"NumpadDivide", KeyCode::DIVIDE},
-    {"F1", KeyCode::F1},            {"F15", KeyCode::F15},
-    {"Pause", KeyCode::PAUSE},      {"F16", KeyCode::UNKNOWN},
-    {"Unidentified", KeyCode::UNKNOWN}, {"", KeyCode::UNKNOWN},
+    {"KeyA", KeyCode::A},
+    {"KeyZ", KeyCode::Z},
+    {"Digit0", KeyCode::NUM_0},
+    {"Digit9", KeyCode::NUM_9},
+    {"Space", KeyCode::SPACE},
+    {"Escape", KeyCode::ESCAPE},
+    {"ArrowLeft", KeyCode::LEFT},
+    {"ArrowDown", KeyCode::DOWN},
+    {"Enter", KeyCode::ENTER},
+    {"NumpadEnter", KeyCode::ENTER},
+    {"Backquote", KeyCode::TILDE},
+    {"Minus", KeyCode::HYPHEN},
+    {"ShiftRight", KeyCode::RIGHT_SHIFT},
+    {"MetaLeft", KeyCode::LEFT_SYSTEM},
+    {"Numpad7", KeyCode::NUMPAD_7},
+    {"NumpadDivide", KeyCode::DIVIDE},
+    {"F1", KeyCode::F1},
+    {"F15", KeyCode::F15},
+    {"Pause", KeyCode::PAUSE},
+    {"F16", KeyCode::UNKNOWN},
+    {"Unidentified", KeyCode::UNKNOWN},
+    {"", KeyCode::UNKNOWN},
     {"keya", KeyCode::UNKNOWN},
 };
 
 TEST(DomKeyCode, NamesEachKeyByItsPlaceOnAUsLayout) {
   for (const DomKey &dom_key : DOM_KEYS) {
     EXPECT_EQ(keyCodeFromDomCode(dom_key.dom_code), dom_key.key) << dom_key.dom_code;
+  }
+}
+
+struct TypedKey {
+  const char *dom_key;
+  char32_t character;
+};
+
+const TypedKey TYPED_KEYS[] = {
+    {"a", U'a'},
+    {"A", U'A'},
+    {"7", U'7'},
+    {" ", U' '},
+    {"\xC3\xA9", U'\u00E9'},
+    {"\xE2\x82\xAC", U'\u20AC'},
+    {"\xF0\x9F\x98\x80", U'\U0001F600'},
+    {"Enter", 0},
+    {"Backspace", 0},
+    {"", 0},
+    {"ab", 0},
+    {"\x7F", 0},
+    {"\t", 0},
+    {"\xC3", 0},
+    {"\xC0\xAF", 0},
+    {"\xED\xA0\x80", 0},
+    {"\xF4\x90\x80\x80", 0},
+    {"\xE2\x82", 0},
+};
+
+TEST(DomKeyCode, TypesTheOneCharacterAPrintableKeyGivesAndNothingElse) {
+  for (const TypedKey &typed : TYPED_KEYS) {
+    EXPECT_EQ(typedCharacterFromDomKey(typed.dom_key), typed.character) << typed.dom_key;
   }
 }
 
@@ -61,14 +104,24 @@ TEST(PageInputSource, QueuesPressesAndReleasesInOrderAndKeepsWhatIsHeld) {
   EXPECT_TRUE(drain(source).empty());
 }
 
-TEST(PageInputSource, RepeatedPressesAreDroppedWhileKeyRepeatIsOff) {
+TEST(PageInputSource, RepeatedPressesAreMarkedAndDroppedWhileKeyRepeatIsOff) {
   PageInputSource source;
   source.onKey(KeyCode::A, true, false);
+  source.onText(U'a', false);
   source.onKey(KeyCode::A, true, true);
-  EXPECT_EQ(drain(source).size(), 2u);
+  source.onText(U'a', true);
+  const std::vector<InputEvent> repeating = drain(source);
+  ASSERT_EQ(repeating.size(), 4u);
+  EXPECT_FALSE(repeating[0].repeated);
+  EXPECT_EQ(repeating[1].type, InputEvent::TEXT_ENTERED);
+  EXPECT_EQ(repeating[1].character, U'a');
+  EXPECT_TRUE(repeating[2].repeated);
+  EXPECT_EQ(repeating[3].type, InputEvent::TEXT_ENTERED);
 
   source.setKeyRepeat(false);
   source.onKey(KeyCode::A, true, true);
+  source.onText(U'a', true);
+  source.onText(0, false);
   EXPECT_TRUE(drain(source).empty());
   EXPECT_TRUE(source.isKeyPressed(KeyCode::A));
   source.onKey(KeyCode::A, false, false);

@@ -14,6 +14,7 @@ namespace vn {
 class SfmlSoundPlayer : public SoundPlayer {
 public:
   SfmlSoundPlayer();
+  /// Plays the same samples as `other`, from a copy of its own.
   SfmlSoundPlayer(const SfmlSoundPlayer &other);
   SfmlSoundPlayer &operator=(const SfmlSoundPlayer &) = delete;
   ~SfmlSoundPlayer() override;

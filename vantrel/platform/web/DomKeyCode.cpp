@@ -115,6 +115,46 @@ const DomKey DOM_KEYS[] = {
     {"Pause", KeyCode::PAUSE},
 };
 
+/// How many bytes a UTF-8 sequence led by `lead` holds; 0 for a byte that
+/// cannot lead one.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) {
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    return 2;
+  }
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    return 4;
+  }
+  return 0;
+}
+
+// Indexed by a sequence's length: the bits its lead byte carries, and the
+// smallest code point that needs that many bytes (a smaller one is overlong).
+const unsigned char LEAD_PAYLOAD_MASKS[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+const char32_t SMALLEST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+const char32_t FIRST_SURROGATE = 0xD800;
+const char32_t LAST_SURROGATE = 0xDFFF;
+const char32_t FIRST_PRINTABLE = 0x20;
+const char32_t DELETE = 0x7F;
+const char32_t LAST_CONTROL = 0x9F;
+const char32_t LAST_CODE_POINT = 0x10FFFF;
+const unsigned char CONTINUATION_MASK = 0xC0;
+const unsigned char CONTINUATION_MARK = 0x80;
+const int BITS_PER_CONTINUATION = 6;
+
+bool isSurrogate(char32_t character) {
+  return character >= FIRST_SURROGATE && character <= LAST_SURROGATE;
+}
+
+bool isControl(char32_t character) {
+  return character < FIRST_PRINTABLE || (character >= DELETE && character <= LAST_CONTROL);
+}
+
 } // namespace
 
 KeyCode keyCodeFromDomCode(const std::string &dom_code) {
@@ -124,6 +164,26 @@ KeyCode keyCodeFromDomCode(const std::string &dom_code) {
     }
   }
   return KeyCode::UNKNOWN;
+}
+
+char32_t typedCharacterFromDomKey(const std::string &dom_key) {
+  const std::size_t length = dom_key.empty() ? 0 : sequenceLength(dom_key[0]);
+  if (length == 0 || length != dom_key.size()) {
+    return 0;
+  }
+  char32_t character = static_cast<unsigned char>(dom_key[0]) & LEAD_PAYLOAD_MASKS[length];
+  for (std::size_t i = 1; i < length; i++) {
+    const unsigned char byte = static_cast<unsigned char>(dom_key[i]);
+    if ((byte & CONTINUATION_MASK) != CONTINUATION_MARK) {
+      return 0;
+    }
+    character = (character << BITS_PER_CONTINUATION) | (byte & ~CONTINUATION_MASK);
+  }
+  if (character < SMALLEST_OF_LENGTH[length] || character > LAST_CODE_POINT ||
+      isSurrogate(character) || isControl(character)) {
+    return 0;
+  }
+  return character;
 }
 
 } // namespace vn

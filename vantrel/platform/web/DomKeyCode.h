@@ -12,6 +12,12 @@ namespace vn {
 /// counts it; UNKNOWN for a code it has no name for.
 KeyCode keyCodeFromDomCode(const std::string &dom_code);
 
+/// The character a page's keyboard event types, from its `key`: the one code
+/// point a printable key gives ("a", "A", "é"); 0 for a named key ("Enter",
+/// "Backspace"), a control character or anything that is not one character
+/// of UTF-8.
+char32_t typedCharacterFromDomKey(const std::string &dom_key);
+
 } // namespace vn
 
 #endif

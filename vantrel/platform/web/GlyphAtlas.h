@@ -15,10 +15,17 @@ namespace vn {
 /// One character's coverage, 0 to 255 a pixel, row by row, and where it sits
 /// from the text origin: `left` across, `top` down from the line's top.
 struct GlyphImage {
+  /// The size of `coverage` in pixels.
+  ///@{
   int width = 0;
   int height = 0;
+  ///@}
+  /// Where the image's top-left pixel sits from the text origin.
+  ///@{
   int left = 0;
   int top = 0;
+  ///@}
+  /// The coverage of every pixel, row by row.
   std::vector<std::uint8_t> coverage;
 };
 

@@ -23,19 +23,28 @@ bool keepsDefault(KeyCode key) {
   return key == KeyCode::UNKNOWN || (key >= KeyCode::F1 && key <= KeyCode::F15);
 }
 
+// A shortcut of the system or the browser types nothing.
+bool typesText(const EmscriptenKeyboardEvent *event) {
+  return !event->ctrlKey && !event->metaKey;
+}
+
 EM_BOOL onKey(int event_type, const EmscriptenKeyboardEvent *event, void *user_data) {
   const KeyCode key = keyCodeFromDomCode(event->code);
+  const bool pressed = event_type == EMSCRIPTEN_EVENT_KEYDOWN;
+  const bool repeated = event->repeat != 0;
   if (key != KeyCode::UNKNOWN) {
-    sourceOf(user_data).onKey(key, event_type == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat != 0);
+    sourceOf(user_data).onKey(key, pressed, repeated);
+  }
+  if (pressed && typesText(event)) {
+    sourceOf(user_data).onText(typedCharacterFromDomKey(event->key), repeated);
   }
   return keepsDefault(key) ? EM_FALSE : EM_TRUE;
 }
 
 // The page numbers buttons left, middle, right, back, forward.
 PointerButton buttonFromDom(unsigned short dom_button) {
-  const PointerButton BUTTONS[] = {PointerButton::LEFT, PointerButton::MIDDLE,
-                                   PointerButton::RIGHT, PointerButton::EXTRA_1,
-                                   PointerButton::EXTRA_2};
+  const PointerButton BUTTONS[] = {PointerButton::LEFT, PointerButton::MIDDLE, PointerButton::RIGHT,
+                                   PointerButton::EXTRA_1, PointerButton::EXTRA_2};
   return dom_button < static_cast<int>(PointerButton::COUNT) ? BUTTONS[dom_button]
                                                              : PointerButton::LEFT;
 }

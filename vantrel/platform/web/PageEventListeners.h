@@ -9,6 +9,8 @@ class PageInputSource;
 /// the whole page, the mouse from the canvas (positions in its pixels).
 class PageEventListeners {
 public:
+  /// Listens for `source`, which must outlive the listeners, to the page and
+  /// to the canvas that `canvas_selector` names.
   PageEventListeners(PageInputSource &source, const char *canvas_selector);
   ~PageEventListeners();
   PageEventListeners(const PageEventListeners &) = delete;

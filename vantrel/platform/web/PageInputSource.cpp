@@ -51,6 +51,17 @@ void PageInputSource::onKey(KeyCode key, bool pressed, bool repeated) {
   InputEvent event;
   event.type = pressed ? InputEvent::KEY_PRESSED : InputEvent::KEY_RELEASED;
   event.key = key;
+  event.repeated = repeated;
+  push(event);
+}
+
+void PageInputSource::onText(char32_t character, bool repeated) {
+  if (character == 0 || (repeated && !key_repeat)) {
+    return;
+  }
+  InputEvent event;
+  event.type = InputEvent::TEXT_ENTERED;
+  event.character = character;
   push(event);
 }
 

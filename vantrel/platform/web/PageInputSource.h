@@ -25,6 +25,8 @@ public:
   ///@{
   /// `repeated` marks a press the system repeats for a key held down.
   void onKey(KeyCode key, bool pressed, bool repeated);
+  /// `character` typed by a key press, repeated or not; 0 types nothing.
+  void onText(char32_t character, bool repeated);
   void onButton(PointerButton button, bool pressed, PixelPoint pointer);
   void onPointerMoved(PixelPoint pointer);
   /// Every key and button held is released first, as the page gets no

@@ -15,8 +15,10 @@ namespace vn {
 /// row by row, as a page's canvas takes it. Whatever falls outside is cut.
 class PixelCanvas {
 public:
+  /// Makes the picture `new_width` by `new_height` pixels, its content unknown.
   void resize(int new_width, int new_height);
 
+  /// Makes every pixel `color`.
   void fill(Rgb color);
 
   /// Fills the pixels whose centres lie inside `rect`, as a rasteriser does.
@@ -26,10 +28,15 @@ public:
   /// (left, top).
   void blendGlyph(const GlyphImage &glyph, int left, int top, Rgb color);
 
+  /// The colour of the pixel at (x, y), which must lie inside.
   Rgb getPixel(int x, int y) const;
+  /// The picture's bytes, as the canvas takes them.
   const std::uint8_t *getBytes() const;
+  /// The picture's size in pixels.
+  ///@{
   int getWidth() const;
   int getHeight() const;
+  ///@}
 
 private:
   std::size_t offsetOf(int x, int y) const;

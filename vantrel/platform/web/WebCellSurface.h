@@ -11,7 +11,7 @@
 
 namespace vn {
 
-/// The page's <canvas id="canvas"> as the window: cells are painted into a
+/// The page's canvas (the element with id "canvas") as the window: cells are painted into a
 /// picture in memory from glyphs rasterised from the font, and the picture is
 /// put on the canvas whole at each present.
 class WebCellSurface : public CellSurface {
