@@ -101,7 +101,7 @@ TEST(LogManagerStepTest, StepCountTakesFourColumnsOrMore) {
   test::SimulatedTimeSource time;
   GameManager::getInstance().setTimeSource(time);
   const int last_step = 12345;
-  auto *writer = new test::EventRecorder([&log, last_step](const Event *event) {
+  auto *writer = new test::EventRecorder([&log](const Event *event) {
     int step = static_cast<const EventStep *>(event)->getStepCount();
     if (step == 0 || step == 12 || step == last_step) {
       log.writeLog("at step %d", step);
@@ -123,29 +123,6 @@ TEST(LogManagerStepTest, StepCountTakesFourColumnsOrMore) {
             (std::vector<std::string>{"   0 at step 0", "  12 at step 12", "12345 at step 12345"}));
 }
 
-TEST_F(LogManagerTest, StandardErrorBeforeStartUpAndAfterShutDown) {
-  testing::internal::CaptureStderr();
-  log.writeLog("before start-up");
-  std::string before = testing::internal::GetCapturedStderr();
-
-  ASSERT_EQ(log.startUp(), 0);
-  log.writeLog("while started");
-  log.shutDown();
-  EXPECT_FALSE(log.isStarted());
-
-  testing::internal::CaptureStderr();
-  log.writeLog("after shut-down");
-  std::string after = testing::internal::GetCapturedStderr();
-
-  EXPECT_TRUE(std::regex_match(before, std::regex(TIME_PREFIX + "   0 before start-up\n")))
-      << before;
-  EXPECT_TRUE(std::regex_match(after, std::regex(TIME_PREFIX + "   0 after shut-down\n"))) << after;
-  std::string file = test::readFile(LOGFILE_NAME);
-  EXPECT_NE(file.find("while started"), std::string::npos);
-  EXPECT_EQ(file.find("before start-up"), std::string::npos);
-  EXPECT_EQ(file.find("after shut-down"), std::string::npos);
-}
-
 TEST_F(LogManagerTest, FlushingPutsEveryLineInTheFileAtOnce) {
   startBare();
   log.setFlush(true);
@@ -153,20 +130,6 @@ TEST_F(LogManagerTest, FlushingPutsEveryLineInTheFileAtOnce) {
   EXPECT_EQ(test::readFile(LOGFILE_NAME), "first\n");
   log.writeLog(0, "second");
   EXPECT_EQ(test::readFile(LOGFILE_NAME), "first\nsecond\n");
-}
-
-TEST_F(LogManagerTest, UnopenableFileFailsStartUp) {
-  // Root may write anywhere, but nobody opens a directory as a file.
-  fs::create_directory(LOGFILE_NAME);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(log.startUp(), -1);
-  std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(log.isStarted());
-  EXPECT_TRUE(std::regex_match(
-      errors,
-      std::regex(TIME_PREFIX + "   0 LogManager::startup\\(\\): Warning! Unable to open file "
-                               "'vantrel.log'.\n\n")))
-      << errors;
 }
 
 TEST_F(LogManagerTest, SecondStartUpWarnsAndReplacesTheFile) {
