@@ -3,9 +3,10 @@
 # runs every test of both (the sanitizer build's include a short soak of the
 # game; window tests need an X display, so all run under Xvfb), runs each fuzz
 # target briefly on its corpus, checks the engine as an installed package and
-# makes the API reference. Then builds the web pages and the web back-end's
-# tests with emscripten, runs those under Node and plays the game's page in
-# headless chromium, and checks that the desktop build needed none of it.
+# makes the API reference. Then builds the web pages and the tests that need
+# no window with emscripten, runs those under Node, plays the game's pages in
+# headless chromium, checks the web engine as an installed package, and checks
+# that the desktop build needed none of it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -29,9 +30,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
 echo "== Web build and tests"
 scripts/check-desktop-needs-no-web.sh build
 vn_web_install_missing
-vn_web_build build-web -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCHMARKS=ON
+vn_web_build build-web -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCHMARKS=ON -DVANTREL_INSTALL=ON
 ctest --test-dir build-web --output-on-failure --timeout 300 -j "$(nproc)"
 vn_web_test build-web/pages
+scripts/check-web-package.sh build-web
 
 echo "== API reference"
 doxygen docs/Doxyfile

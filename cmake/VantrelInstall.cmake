@@ -4,8 +4,6 @@ include(CMakePackageConfigHelpers)
 # What a game linking the installed library needs of the chosen back-end.
 include(${PROJECT_SOURCE_DIR}/vantrel/platform/${VANTREL_PLATFORM}/Package.cmake)
 
-set(VANTREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantrel)
-
 install(TARGETS vantrel EXPORT VantrelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -4,7 +4,8 @@
 # folder's pages/. The engine's font, and each PRELOAD file or folder, is
 # served to the program's file reads (sprites, vn-config.txt); by default under
 # its own name in the working directory, where the engine looks first.
-set(VANTREL_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/../vantrel/platform/web/shell.html)
+# VANTREL_WEB_SHELL (the page around the canvas) and VANTREL_WEB_FONT name the
+# files: Vantrel's build tree sets them, or its installed package.
 
 function(vantrel_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 page "" "" PRELOAD)
@@ -15,7 +16,7 @@ function(vantrel_web_page target)
     -sMINIFY_HTML=0
     -sEXIT_RUNTIME=1)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VANTREL_WEB_SHELL})
-  foreach(preload ${VANTREL_FONT_STAGED} ${page_PRELOAD})
+  foreach(preload ${VANTREL_WEB_FONT} ${page_PRELOAD})
     if(NOT preload MATCHES "@")
       get_filename_component(name ${preload} NAME)
       set(preload "${preload}@/${name}")

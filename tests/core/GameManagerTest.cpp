@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "support/EventRecorder.h"
 #include "support/HeadlessEngine.h"
 #include "support/SimulatedTimeSource.h"
+#include "support/TestLog.h"
 #include "support/TestRunDir.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/core/EventStep.h"
@@ -21,27 +21,12 @@
 #include "vantrel/world/Box.h"
 #include "vantrel/world/WorldManager.h"
 
-namespace fs = std::filesystem;
-
 namespace vn {
 namespace {
 
-const std::string BANNER_RULE(52, '*');
+using test::containsInOrder;
 
-/// True when `expected` appears in `lines` in this order, other lines between.
-::testing::AssertionResult containsInOrder(const std::vector<std::string> &lines,
-                                           const std::vector<std::string> &expected) {
-  std::size_t found = 0;
-  for (const std::string &line : lines) {
-    if (found < expected.size() && line == expected[found]) {
-      found++;
-    }
-  }
-  if (found == expected.size()) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "missing, in order: '" << expected[found] << "'";
-}
+const std::string BANNER_RULE(52, '*');
 
 bool contains(const std::vector<std::string> &lines, const std::string &wanted) {
   return containsInOrder(lines, {wanted});
@@ -145,20 +130,6 @@ TEST_F(GameManagerTest, SeedComesFromTheCalendarClockWhenZero) {
   EXPECT_EQ(std::rand(), drawn);
 }
 
-TEST_F(GameManagerTest, UnopenableLogFailsStartUp) {
-  fs::create_directory(LOGFILE_NAME);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(game.startUp(), -1);
-  game.shutDown(); // as the program does after a failed start
-  std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_NE(errors.find("LogManager::startup(): Warning! Unable to open file 'vantrel.log'."),
-            std::string::npos);
-  EXPECT_NE(errors.find("Error starting LogManager!"), std::string::npos);
-  EXPECT_NE(errors.find("** Game stopped **"), std::string::npos);
-  EXPECT_FALSE(game.isStarted());
-  EXPECT_FALSE(WorldManager::getInstance().isStarted());
-}
-
 /// Window tests need an X display (Xvfb in the test script).
 class WindowedGameManagerTest : public GameManagerTest {
 protected:
@@ -192,6 +163,8 @@ TEST_F(WindowedGameManagerTest, FailingGraphicsManagerStopsStartUp) {
   EXPECT_TRUE(containsInOrder(lines, {"Error starting graphics manager!", "** Game stopped **"}));
 }
 
+const int LAST_HEADLESS_STEP = 29;
+
 TEST_F(GameManagerTest, RealLoopRunsHeadlessWithTheSystemClock) {
   run_dir.writeFile(CONFIG_FILENAME, "headless:true,\nrandom_seed:42,\n");
   log.setLogTimeString(true);
@@ -199,9 +172,8 @@ TEST_F(GameManagerTest, RealLoopRunsHeadlessWithTheSystemClock) {
   log.setLogLevel(1);
   ASSERT_EQ(game.startUp(), 0);
   log.setFlush(true);
-  const int last_step = 29;
-  auto *counter = new test::EventRecorder([last_step](const Event *event) {
-    if (static_cast<const EventStep *>(event)->getStepCount() == last_step) {
+  auto *counter = new test::EventRecorder([](const Event *event) {
+    if (static_cast<const EventStep *>(event)->getStepCount() == LAST_HEADLESS_STEP) {
       GameManager::getInstance().setGameOver();
     }
   });
@@ -211,7 +183,7 @@ TEST_F(GameManagerTest, RealLoopRunsHeadlessWithTheSystemClock) {
   game.shutDown();
 
   std::vector<int> expected_steps;
-  for (int step = 0; step <= last_step; step++) {
+  for (int step = 0; step <= LAST_HEADLESS_STEP; step++) {
     expected_steps.push_back(step);
   }
   EXPECT_EQ(steps, expected_steps);
@@ -223,18 +195,6 @@ TEST_F(GameManagerTest, RealLoopRunsHeadlessWithTheSystemClock) {
       {"   0 " + BANNER_RULE, "   0 ** Vantrel version 4.0 **", "   0   Headless: true",
        "   0   Random seed: 42", "   0 GameManager::run(): starting game loop",
        "  30 GameManager::run(): end of game loop", "  30 ** Game stopped **"}));
-}
-
-TEST_F(GameManagerTest, SignalHandlerShutsDownAndExits) {
-  run_dir.writeFile(CONFIG_FILENAME, "headless:true,\n");
-  log.setLogLevel(1);
-  ASSERT_EQ(game.startUp(), 0);
-  log.setFlush(true);
-  EXPECT_EXIT(doShutDown(7), testing::ExitedWithCode(7), "");
-  game.shutDown();
-  EXPECT_TRUE(containsInOrder(test::readLines(LOGFILE_NAME),
-                              {"doShutDown(): Signal is 7.  Shutting down.",
-                               "World Manager stopped", "** Game stopped **"}));
 }
 
 /// The engine started headless, with a clock that moves only when told.

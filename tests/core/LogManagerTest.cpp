@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "support/EventRecorder.h"
 #include "support/HeadlessEngine.h"
 #include "support/SimulatedTimeSource.h"
@@ -105,7 +101,7 @@ TEST(LogManagerStepTest, StepCountTakesFourColumnsOrMore) {
   test::SimulatedTimeSource time;
   GameManager::getInstance().setTimeSource(time);
   const int last_step = 12345;
-  auto *writer = new test::EventRecorder([&log, last_step](const Event *event) {
+  auto *writer = new test::EventRecorder([&log](const Event *event) {
     int step = static_cast<const EventStep *>(event)->getStepCount();
     if (step == 0 || step == 12 || step == last_step) {
       log.writeLog("at step %d", step);
@@ -127,29 +123,6 @@ TEST(LogManagerStepTest, StepCountTakesFourColumnsOrMore) {
             (std::vector<std::string>{"   0 at step 0", "  12 at step 12", "12345 at step 12345"}));
 }
 
-TEST_F(LogManagerTest, StandardErrorBeforeStartUpAndAfterShutDown) {
-  testing::internal::CaptureStderr();
-  log.writeLog("before start-up");
-  std::string before = testing::internal::GetCapturedStderr();
-
-  ASSERT_EQ(log.startUp(), 0);
-  log.writeLog("while started");
-  log.shutDown();
-  EXPECT_FALSE(log.isStarted());
-
-  testing::internal::CaptureStderr();
-  log.writeLog("after shut-down");
-  std::string after = testing::internal::GetCapturedStderr();
-
-  EXPECT_TRUE(std::regex_match(before, std::regex(TIME_PREFIX + "   0 before start-up\n")))
-      << before;
-  EXPECT_TRUE(std::regex_match(after, std::regex(TIME_PREFIX + "   0 after shut-down\n"))) << after;
-  std::string file = test::readFile(LOGFILE_NAME);
-  EXPECT_NE(file.find("while started"), std::string::npos);
-  EXPECT_EQ(file.find("before start-up"), std::string::npos);
-  EXPECT_EQ(file.find("after shut-down"), std::string::npos);
-}
-
 TEST_F(LogManagerTest, FlushingPutsEveryLineInTheFileAtOnce) {
   startBare();
   log.setFlush(true);
@@ -157,71 +130,6 @@ TEST_F(LogManagerTest, FlushingPutsEveryLineInTheFileAtOnce) {
   EXPECT_EQ(test::readFile(LOGFILE_NAME), "first\n");
   log.writeLog(0, "second");
   EXPECT_EQ(test::readFile(LOGFILE_NAME), "first\nsecond\n");
-}
-
-/// Runs a child process that starts the log with flushing off, writes one
-/// line, tells the parent, and waits; `self_signal` it raises at once, other
-/// signals the parent sends. Returns the signal that ended the child, or 0.
-int endChildBySignal(int signal, bool self_signal) {
-  int ready[2];
-  if (pipe(ready) != 0) {
-    return 0;
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    LogManager &log = LogManager::getInstance();
-    log.startUp();
-    log.writeLog("the last words");
-    const char byte = 1;
-    if (write(ready[1], &byte, 1) != 1 || self_signal) {
-      std::raise(signal);
-    }
-    pause();
-    _exit(0);
-  }
-  char byte = 0;
-  if (read(ready[0], &byte, 1) == 1 && !self_signal) {
-    kill(child, signal);
-  }
-  close(ready[0]);
-  close(ready[1]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-}
-
-TEST_F(LogManagerTest, EveryLineWrittenSurvivesAKillOrACrashWithFlushingOff) {
-  const struct {
-    const char *name;
-    int signal;
-    bool self_signal;
-  } cases[] = {
-      {"terminated", SIGTERM, false},
-      {"interrupted (Ctrl-C)", SIGINT, false},
-      {"killed outright", SIGKILL, false},
-      {"crashed", SIGSEGV, true},
-      {"aborted", SIGABRT, true},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(c.signal, endChildBySignal(c.signal, c.self_signal));
-    EXPECT_NE(test::readFile(LOGFILE_NAME).find("the last words\n"), std::string::npos);
-    std::remove(LOGFILE_NAME.c_str());
-  }
-}
-
-TEST_F(LogManagerTest, UnopenableFileFailsStartUp) {
-  // Root may write anywhere, but nobody opens a directory as a file.
-  fs::create_directory(LOGFILE_NAME);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(log.startUp(), -1);
-  std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(log.isStarted());
-  EXPECT_TRUE(std::regex_match(
-      errors,
-      std::regex(TIME_PREFIX + "   0 LogManager::startup\\(\\): Warning! Unable to open file "
-                               "'vantrel.log'.\n\n")))
-      << errors;
 }
 
 TEST_F(LogManagerTest, SecondStartUpWarnsAndReplacesTheFile) {

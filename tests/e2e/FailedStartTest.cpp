@@ -11,9 +11,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "support/ChildProcess.h"
+#include "support/desktop/ChildProcess.h"
 #include "support/TestRunDir.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 
 namespace fs = std::filesystem;
 

@@ -12,9 +12,9 @@
 #include "e2e/DisplayClient.h"
 #include "e2e/Screen.h"
 #include "e2e/Xdotool.h"
-#include "support/ChildProcess.h"
+#include "support/desktop/ChildProcess.h"
 #include "support/TestRunDir.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 
 namespace vn::e2e {
 

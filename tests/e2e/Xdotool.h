@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/DisplayClient.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 
 namespace vn::e2e {
 

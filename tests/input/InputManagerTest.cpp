@@ -16,7 +16,7 @@
 
 #include "support/TestLog.h"
 #include "support/TestRunDir.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"

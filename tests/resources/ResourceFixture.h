@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/AudioTestDevice.h"
+#include "support/TestAudio.h"
 #include "support/TestLog.h"
 #include "support/TestRunDir.h"
 #include "vantrel/core/LogManager.h"
@@ -16,10 +16,10 @@
 namespace vn::test {
 
 /// Runs a test in a fresh directory with the log (bare lines, no time or step
-/// prefix) and the resource manager started, on the test audio device.
+/// prefix) and the resource manager started, on the test audio.
 class ResourceTest : public ::testing::Test {
 protected:
-  ResourceTest() { AudioTestDevice::use(); }
+  ResourceTest() { useTestAudio(); }
 
   void SetUp() override {
     startLog(LogPrefix::HIDDEN);

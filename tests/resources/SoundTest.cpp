@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ResourceFixture.h"
+#include "support/desktop/AudioTestDevice.h"
 
 namespace vn::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "e2e/Xdotool.h"
 #include "soak/WorldSampler.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 
 namespace vn::soak {
 

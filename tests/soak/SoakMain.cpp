@@ -21,7 +21,7 @@
 #include "soak/RandomPlayer.h"
 #include "soak/WorldSampler.h"
 #include "support/TestRunDir.h"
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 #include "vantrel/core/GameManager.h"
 
 namespace fs = std::filesystem;

@@ -30,4 +30,18 @@ std::vector<std::string> logLines() {
   return readLines(LOGFILE_NAME);
 }
 
+::testing::AssertionResult containsInOrder(const std::vector<std::string> &lines,
+                                           const std::vector<std::string> &expected) {
+  std::size_t found = 0;
+  for (const std::string &line : lines) {
+    if (found < expected.size() && line == expected[found]) {
+      found++;
+    }
+  }
+  if (found == expected.size()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "missing, in order: '" << expected[found] << "'";
+}
+
 } // namespace vn::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace vn::test {
 
 /// Whether log lines carry their time and step count in front of the message.
@@ -22,6 +24,10 @@ bool logContains(const std::string &text);
 
 /// The lines of "vantrel.log".
 std::vector<std::string> logLines();
+
+/// True when `expected` appears in `lines` in this order, other lines between.
+::testing::AssertionResult containsInOrder(const std::vector<std::string> &lines,
+                                           const std::vector<std::string> &expected);
 
 } // namespace vn::test
 

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "support/ChildProcess.h"
+#include "support/desktop/ChildProcess.h"
 #include "support/TestRunDir.h"
 
 namespace vn::test {

@@ -61,12 +61,14 @@ async function closeBrowser(browser) {
 
 /**
  * Opens `name` from the server in a new tab; `problems` collects every console
- * error, page error and failed request.
+ * error, page error and failed request, and `messages` the text of every
+ * console message.
  */
-async function openPage(browser, server, name, problems) {
+async function openPage(browser, server, name, problems, messages = []) {
   const page = await browser.newPage();
   await page.setViewport(VIEWPORT);
   page.on('console', (message) => {
+    messages.push(message.text());
     if (message.type() === 'error') {
       problems.push(`console: ${message.text()}`);
     }

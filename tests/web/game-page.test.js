@@ -18,6 +18,8 @@ const PLATFORM_ROWS = {left: 0, top: 13, right: 79, bottom: 23};
 const BACKGROUND_ROWS = {left: 0, top: 16, right: 79, bottom: 23};
 // The menu's yellow frame reaches at least this far to every side.
 const MENU_FRAME_REACH = {left: 2, top: 2, right: 77, bottom: 21};
+// The version line of the log's banner, written at every log level.
+const BANNER_VERSION_LINE = /^\d\d:\d\d:\d\d +0 \*\* Vantrel version \d+\.\d \*\*$/;
 // The player starts at cell (10, 10), its 3 x 4 figure centred there.
 const PLAYER_START = {left: 9, top: 8, right: 11, bottom: 11};
 // Cells the player must run to the right to show that it runs.
@@ -66,6 +68,7 @@ let browser;
 let page;
 const problems = [];
 let watch;
+const messages = [];
 
 function see(what, check, timeout) {
   return watch.see(what, check, timeout);
@@ -88,7 +91,7 @@ async function pressKey(code) {
 before(async () => {
   server = await servePages();
   browser = await launchBrowser();
-  page = await openPage(browser, server, GAME_PAGE, problems);
+  page = await openPage(browser, server, GAME_PAGE, problems, messages);
   watch = new PageWatch(page);
 });
 
@@ -102,6 +105,11 @@ after(async () => {
 test('the game page plays from the splash through a game to its end', async (t) => {
   await t.test('the page loads and shows the splash', async () => {
     await see('the splash', showsSplash, LOAD_TIMEOUT_MS);
+  });
+
+  await t.test('the log reaches the console, as written to its file', () => {
+    assert.ok(messages.some((text) => BANNER_VERSION_LINE.test(text)),
+        `no banner among:\n${messages.join('\n')}`);
   });
 
   await t.test('a key gives the menu', async () => {

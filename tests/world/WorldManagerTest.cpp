@@ -272,8 +272,8 @@ TEST_F(WorldManagerTest, ObjectsMarkedByADestructorGoInTheSameWalk) {
   test::Probe *first = probeAt("first", Position(1, 1));
   test::Probe *second = probeAt("second", Position(2, 2));
   test::Probe *third = probeAt("third", Position(3, 3));
-  first->on_delete = [second, this] { world().markForDelete(second); };
-  third->on_delete = [first, this] { world().markForDelete(first); }; // already deleted: a no-op
+  first->on_delete = [second] { world().markForDelete(second); };
+  third->on_delete = [first] { world().markForDelete(first); }; // already deleted: a no-op
 
   world().markForDelete(first);
   world().markForDelete(third);
@@ -313,7 +313,7 @@ TEST_F(WorldManagerTest, AShutDownDuringACollisionEndsTheUpdate) {
   probeAt("wall2", Position(2, 1));
   test::Probe *later = probeAt("later", Position(5, 5));
   later->setXVelocity(1);
-  wall->on_event = [this](const Event *) { world().shutDown(); };
+  wall->on_event = [](const Event *) { world().shutDown(); };
   world().markForDelete(later);
 
   world().update();

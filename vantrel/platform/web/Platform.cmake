@@ -14,6 +14,6 @@ set(VANTREL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 target_link_options(vantrel INTERFACE
   -sASYNCIFY
   -sALLOW_MEMORY_GROWTH=1
-  "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>")
+  "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${VANTREL_CMAKE_DIR}/library_vantrel.js>")
 set_property(TARGET vantrel APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${VANTREL_WEB_DIR}/library_vantrel.js)
+  $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>)

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "support/ChildProcess.h"
+#include "support/desktop/ChildProcess.h"
 
 namespace vn::test {
 

@@ -1,4 +1,4 @@
-#include "support/ChildProcess.h"
+#include "support/desktop/ChildProcess.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "support/XvfbServer.h"
+#include "support/desktop/XvfbServer.h"
 
 #include <csignal>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "support/AudioTestDevice.h"
+#include "support/desktop/AudioTestDevice.h"
 
 #include <chrono>
 #include <cmath>
