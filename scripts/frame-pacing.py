@@ -7,7 +7,11 @@ between frames: mean, median, 99th percentile and longest.
 The game runs unchanged: the frame clock preloaded into it notes the time of
 every buffer swap, and the first sprite file it opens ends the splash phase.
 A frame is late when it comes more than LATE_MARGIN_MS after the one before
-it, beyond the 33 ms frame. Needs Xvfb and xdotool, and a release build with
+it, beyond the 33 ms frame.
+
+It prints the latency of the key presses too: from the X server's time of
+each press to the end of the first buffer swap after the game read it, the
+frame its step reacted in. Needs Xvfb and xdotool, and a release build with
 the game and the benchmarks (by default in build/).
 
 First, a program that does no work and sleeps to exact 33 ms deadlines
@@ -32,6 +36,7 @@ SPLASH_TIMEOUT_S = 60
 MENU_SECONDS = 5
 WINDOW_TITLE = "Vantrel"
 LATE_LOG_LINE = "Can't keep up!"
+SERVER_CLOCK_WRAP_MS = 1 << 32
 
 
 def parse_arguments():
@@ -71,22 +76,28 @@ def tap(display, key, hold_s=0.1):
 
 
 def read_clock(path):
-    """The swap times in nanoseconds, and the time the sprites were opened."""
-    swaps, sprites = [], None
+    """The ends of the buffer swaps in nanoseconds, their starts, the time the
+    sprites were opened, and the key events as (press or release, key, server
+    milliseconds, read time)."""
+    swaps, asked, sprites, keys = [], [], None, []
     if path.exists():
         for line in path.read_text().splitlines():
-            what, nanoseconds = line.split()
+            what, *key_and_time, nanoseconds = line.split()
             if what == "swap":
                 swaps.append(int(nanoseconds))
+            elif what == "asked":
+                asked.append(int(nanoseconds))
             elif what == "sprites":
                 sprites = int(nanoseconds)
-    return swaps, sprites
+            else:
+                keys.append((what, key_and_time[0], int(key_and_time[1]), int(nanoseconds)))
+    return swaps, asked, sprites, keys
 
 
 def wait_for_splash_end(clock_path, game):
     deadline = time.monotonic() + SPLASH_TIMEOUT_S
     while time.monotonic() < deadline and game.poll() is None:
-        if read_clock(clock_path)[1] is not None:
+        if read_clock(clock_path)[2] is not None:
             return
         time.sleep(0.1)
     sys.exit("the game did not get past its splash screen")
@@ -146,6 +157,47 @@ def report(name, swaps):
           f"{percentile(ordered, 0.99):8.3f} {ordered[-1]:8.3f}")
 
 
+def press_latencies(keys, swaps):
+    """Milliseconds from each press the X server stamped (repeats left out)
+    to the end of the first swap after the game read it."""
+    latencies, held = [], set()
+    for what, key, server_ms, read_ns in keys:
+        if what == "release":
+            held.discard(key)
+            continue
+        if key in held:
+            continue
+        held.add(key)
+        shown = next((swap for swap in swaps if swap > read_ns), None)
+        if shown is None:
+            continue
+        # The server's clock is the same monotonic clock, in 32-bit milliseconds.
+        read_ms = read_ns // 1_000_000
+        pressed_ms = read_ms - (read_ms - server_ms) % SERVER_CLOCK_WRAP_MS
+        latencies.append(shown / 1e6 - pressed_ms)
+    return latencies
+
+
+def report_latency(latencies):
+    if not latencies:
+        print("key press to the frame that shows it: no presses")
+        return
+    ordered = sorted(latencies)
+    print(f"key press to the frame that shows it ({len(ordered)} presses): "
+          f"median {statistics.median(ordered):.1f} ms, "
+          f"p99 {percentile(ordered, 0.99):.1f} ms, max {ordered[-1]:.1f} ms")
+
+
+def report_swap_lengths(asked, swaps, start, end):
+    """How long the buffer swaps asked for between start and end took: the
+    n-th swap ends as the n-th call returns."""
+    lengths = sorted((done - called) / 1e6 for called, done in zip(asked, swaps)
+                     if start <= called < end)
+    if lengths:
+        print(f"buffer swap in play: median {statistics.median(lengths):.2f} ms, "
+              f"p99 {percentile(lengths, 0.99):.2f} ms, max {lengths[-1]:.2f} ms")
+
+
 def main():
     arguments = parse_arguments()
     game_path = (arguments.game or arguments.build / "game" / "vantrel-game").resolve()
@@ -187,7 +239,7 @@ def main():
             game.kill()
         server.terminate()
 
-    swaps, sprites = read_clock(clock_path)
+    swaps, asked, sprites, keys = read_clock(clock_path)
     late_lines = (run_dir / "vantrel.log").read_text(errors="replace").count(LATE_LOG_LINE)
     print(f"{'phase':8} {'frames':>6} {'late':>6} {'late %':>7} {'mean ms':>9} "
           f"{'p50 ms':>8} {'p99 ms':>8} {'max ms':>8}")
@@ -196,6 +248,11 @@ def main():
     report("splash", [s for s in swaps if s < sprites])
     report("menu", [s for s in swaps if sprites <= s < play_start])
     report("play", [s for s in swaps if play_start <= s < play_end])
+    # The same frames timed as the game asks for the swap: what the swap itself
+    # adds, the X server's and the OpenGL driver's doing, is the difference.
+    report("(asked)", [s for s in asked if play_start <= s < play_end])
+    report_swap_lengths(asked, swaps, play_start, play_end)
+    report_latency(press_latencies(keys, swaps))
     print(f"\"{LATE_LOG_LINE}\" lines in the game's log: {late_lines}")
     print(f"processor time of the game per frame: {1000 * cpu_seconds / len(swaps):.2f} ms")
     shutil.rmtree(run_dir)

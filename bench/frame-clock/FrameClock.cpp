@@ -1,12 +1,19 @@
 // Preloaded into a program (LD_PRELOAD) to time the frames it shows, from
-// outside and unchanged. Every buffer swap appends "swap <ns>" to the file
-// that VN_FRAME_CLOCK names, with the monotonic clock in nanoseconds, and the
-// first sprite file the program opens appends "sprites <ns>": a game loads
-// its sprites between its splash screen and its menu.
+// outside and unchanged. Lines go to the file that VN_FRAME_CLOCK names, each
+// ending with the monotonic clock in nanoseconds: every buffer swap appends
+// "asked <ns>" as it is called and "swap <ns>" as it returns; the first sprite
+// file the program opens appends "sprites <ns>" (a game loads its sprites
+// between its splash screen and its menu); every key press or release the
+// program reads from X appends "press <key> <server ms> <ns>" or
+// "release <key> <server ms> <ns>": the key's code, the X server's own time of
+// the event (its monotonic clock in milliseconds, 32 bits) and when the
+// program read it.
 
 #include <GL/glx.h>
 #include <dlfcn.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +30,7 @@ long long monotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void record(const char *what) {
+void record(const char *what, const char *detail = "") {
   static FILE *file = nullptr;
   if (file == nullptr) {
     const char *name = std::getenv(CLOCK_FILE_VARIABLE);
@@ -32,7 +39,7 @@ void record(const char *what) {
     }
   }
   // Flushed at once, so that a watcher sees each line as it happens.
-  std::fprintf(file, "%s %lld\n", what, monotonicNanoseconds());
+  std::fprintf(file, "%s %s%lld\n", what, detail, monotonicNanoseconds());
   std::fflush(file);
 }
 
@@ -48,12 +55,35 @@ void noteSpriteFile(const char *path) {
   }
 }
 
+void noteKeyEvent(const XEvent &event) {
+  if (event.type != KeyPress && event.type != KeyRelease) {
+    return;
+  }
+  char key_and_time[64];
+  std::snprintf(key_and_time, sizeof key_and_time, "%u %" PRIu32 " ", event.xkey.keycode,
+                static_cast<std::uint32_t>(event.xkey.time));
+  record(event.type == KeyPress ? "press" : "release", key_and_time);
+}
+
 } // namespace
 
 extern "C" {
 
+Bool XCheckIfEvent(Display *display, XEvent *event,
+                   Bool (*predicate)(Display *, XEvent *, XPointer), XPointer argument) {
+  static auto real =
+      next<Bool (*)(Display *, XEvent *, Bool(*)(Display *, XEvent *, XPointer), XPointer)>(
+          "XCheckIfEvent");
+  const Bool found = real(display, event, predicate, argument);
+  if (found) {
+    noteKeyEvent(*event);
+  }
+  return found;
+}
+
 void glXSwapBuffers(Display *display, GLXDrawable drawable) {
   static auto real = next<void (*)(Display *, GLXDrawable)>("glXSwapBuffers");
+  record("asked");
   real(display, drawable);
   record("swap");
 }

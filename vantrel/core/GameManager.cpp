@@ -150,10 +150,14 @@ void GameManager::run() {
   game_over = false;
   step_count = 0;
 
+  clock.delta();
   while (!game_over) {
-    clock.delta();
-    iterate();
+    prepareFrame();
     adjust_time = paceFrame(clock, adjust_time);
+    // Shown at the deadline, whatever the work took; the next frame's time
+    // starts here, so that its split counts the showing as before.
+    clock.delta();
+    GraphicsManager::getInstance().refreshDisplay();
     // Counted after pacing, so that its log lines show the iteration they pace.
     step_count++;
   }
@@ -161,17 +165,18 @@ void GameManager::run() {
 }
 
 void GameManager::step() {
-  iterate();
+  prepareFrame();
+  GraphicsManager::getInstance().refreshDisplay();
   step_count++;
 }
 
-void GameManager::iterate() {
+void GameManager::prepareFrame() {
   InputManager::getInstance().getInput();
   const EventStep step_event(step_count);
   onEvent(&step_event);
   WorldManager::getInstance().update();
   WorldManager::getInstance().draw();
-  GraphicsManager::getInstance().refreshDisplay();
+  GraphicsManager::getInstance().finishDrawing();
 }
 
 int GameManager::paceFrame(const Clock &clock, int adjust_time) {

@@ -33,10 +33,10 @@ public:
   void shutDown() override;
 
   /// The game loop. Each iteration reads the input, sends a step event,
-  /// updates and draws the world, shows the frame and sleeps the rest of the
-  /// frame time. Clears game over and the step count when it starts, so it
-  /// may run more than once; returns at the top of the iteration after game
-  /// over is set.
+  /// updates and draws the world, hands the drawing over, sleeps the rest of
+  /// the frame time and shows the frame at its deadline. Clears game over
+  /// and the step count when it starts, so it may run more than once;
+  /// returns at the top of the iteration after game over is set.
   void run();
 
   /// One iteration of the game loop, at once and without pacing: reads the
@@ -71,9 +71,9 @@ private:
   void sizeWorldToWindow() const;
   void seedRandomGenerator() const;
 
-  /// Input, step event, world update and draw, display: the work of one
-  /// iteration, which run and step share.
-  void iterate();
+  /// Input, step event, world update and draw, the drawing handed over: the
+  /// work of one iteration before it is shown, which run and step share.
+  void prepareFrame();
 
   /// Sleeps what is left of the frame after `clock`'s split, less
   /// `adjust_time`; returns the next adjust time (the oversleep, if any).

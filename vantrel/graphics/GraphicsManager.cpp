@@ -243,6 +243,14 @@ int GraphicsManager::drawSpriteFrame(Position world_pos, Frame frame, bool cente
   return 0;
 }
 
+int GraphicsManager::finishDrawing() {
+  if (!isStarted() || !surface) {
+    return -1;
+  }
+  surface->finishDrawing();
+  return 0;
+}
+
 int GraphicsManager::refreshDisplay() {
   if (!isStarted()) {
     return logNotStarted(*this);

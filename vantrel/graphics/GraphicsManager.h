@@ -60,6 +60,11 @@ public:
   int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
                       char transparent) const;
 
+  /// Hands what is queued to be drawn now, without showing it, so that the
+  /// refreshDisplay after it has only the frame to show. -1 before start-up
+  /// or without a window, unlogged: refreshDisplay reports that.
+  int finishDrawing();
+
   /// Draws what is queued and shows it, then clears for the next frame.
   int refreshDisplay();
 

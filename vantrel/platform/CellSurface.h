@@ -67,7 +67,9 @@ struct SurfaceSettings {
 
 /// The window of character cells a game draws into and reads input from: the
 /// one thing each back-end must give for the picture. Cells are drawn in the
-/// order they come and shown together by `present`.
+/// order they come and shown together by `present`; `finishDrawing` before it
+/// starts the drawing's work early, so that showing has only the picture to
+/// hand over.
 class CellSurface {
 public:
   /// How opening ended.
@@ -92,6 +94,10 @@ public:
 
   /// Draws `cell`, or queues it to be drawn, in order, before `present`.
   virtual void draw(const CellPicture &cell) = 0;
+
+  /// Hands everything drawn since the last `clear` to be drawn now, without
+  /// showing it, so that the drawing is done by the `present` that follows.
+  virtual void finishDrawing() = 0;
 
   /// Shows everything drawn since the last `clear`.
   virtual void present() = 0;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <SFML/OpenGL.hpp>
 #include <SFML/System/Err.hpp>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -116,6 +117,15 @@ PixelPoint DesktopCellSurface::getScreenSize() const {
 
 void DesktopCellSurface::draw(const CellPicture &cell) {
   drawer->draw(characterCell(cell));
+}
+
+void DesktopCellSurface::finishDrawing() {
+  drawer->flush();
+  // The OpenGL driver may hold the drawing back until the picture is shown:
+  // flushed now, it is done while the game loop sleeps, and the buffer swap
+  // at the deadline has only the hand-over left. Drawing left the window's
+  // context current.
+  glFlush();
 }
 
 void DesktopCellSurface::present() {

@@ -25,6 +25,7 @@ public:
   std::string getDisplayName() const override;
   PixelPoint getScreenSize() const override;
   void draw(const CellPicture &cell) override;
+  void finishDrawing() override;
   void present() override;
   void clear(Rgb color) override;
   void setDrawingPath(DrawingPath path) override;

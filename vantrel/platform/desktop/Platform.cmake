@@ -1,5 +1,8 @@
 # The desktop back-end: a window, input and audio through SFML 2.
 target_link_libraries(vantrel PUBLIC sfml-graphics sfml-window sfml-audio sfml-system)
+# OpenGL itself, to finish a frame's drawing before it is shown.
+find_package(OpenGL REQUIRED)
+target_link_libraries(vantrel PRIVATE OpenGL::GL)
 # Xlib, to find out whether the display can be reached before SFML tries it.
 find_package(X11 REQUIRED)
 target_link_libraries(vantrel PRIVATE X11::X11)

@@ -66,6 +66,9 @@ void WebCellSurface::draw(const CellPicture &cell) {
                     static_cast<int>(std::lround(cell.origin_y)), cell.color);
 }
 
+// Cells are painted into the picture as they are drawn: nothing is left to finish.
+void WebCellSurface::finishDrawing() {}
+
 void WebCellSurface::present() {
   if (is_open) {
     vn_canvas_show(pixels.getBytes(), pixels.getWidth(), pixels.getHeight());

@@ -23,6 +23,7 @@ public:
   std::string getDisplayName() const override;
   PixelPoint getScreenSize() const override;
   void draw(const CellPicture &cell) override;
+  void finishDrawing() override;
   void present() override;
   void clear(Rgb color) override;
   /// The page has one way of drawing; any path gives the same pixels.
