@@ -27,6 +27,9 @@ int endChildBySignal(int signal, bool self_signal) {
     log.startUp();
     log.writeLog("the last words");
     const char byte = 1;
+    // The signal's own end, not a sanitizer's handler that would report it
+    // and exit instead.
+    std::signal(signal, SIG_DFL);
     if (write(ready[1], &byte, 1) != 1 || self_signal) {
       std::raise(signal);
     }
