@@ -1,6 +1,7 @@
 # What the installed desktop back-end needs: find_package lines for the CMake
 # package, and the pkg-config requirements.
 set(VANTREL_PACKAGE_DEPENDENCIES "find_dependency(SFML 2.5 COMPONENTS graphics window audio system)
-find_dependency(X11)")
+find_dependency(X11)
+find_dependency(OpenGL)")
 set(VANTREL_PC_REQUIRES
-  "sfml-graphics >= 2.5 sfml-window >= 2.5 sfml-audio >= 2.5 sfml-system >= 2.5 x11")
+  "sfml-graphics >= 2.5 sfml-window >= 2.5 sfml-audio >= 2.5 sfml-system >= 2.5 x11 gl")
