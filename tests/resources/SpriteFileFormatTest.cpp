@@ -68,11 +68,11 @@ TEST(SpriteFileFormatTest, ProblemsKeepTheirKindLineAndWhatWasRead) {
 }
 
 TEST(SpriteFileFormatTest, DescriptionsShowUnprintableBytesEscaped) {
+  // A control character and invalid UTF-8 are escaped; other characters stay.
   const SpriteFile file = readText("frames 1\nwidth 1\nheight 1\ncolor red\n\x1b\xc3\xa9\n");
 
   ASSERT_EQ(file.getProblems().size(), 1U);
-  EXPECT_EQ(file.getProblems()[0].describe(),
-            "width 3 of 1: '\\x1b\\xc3\\xa9' (a non-ASCII character takes one cell per byte)");
+  EXPECT_EQ(file.getProblems()[0].describe(), "width 2 of 1: '\\x1b\xc3\xa9'");
 }
 
 TEST(SpriteFileFormatTest, KnowsTheColorNames) {

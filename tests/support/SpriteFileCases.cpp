@@ -59,12 +59,34 @@ std::vector<std::string> wrongWidth(int line, const std::string &text, int width
           "\tLine is '" + text + "'", CANNOT_ADD};
 }
 
+/// A frame line of `characters` characters where `width` belong.
+std::vector<std::string> wrongCharacterCount(int line, const std::string &text, int characters,
+                                             int width) {
+  return {"\tError line " + std::to_string(line) + ".  Width " + std::to_string(characters) +
+              " of " + std::to_string(width) + ".",
+          "\tLine is '" + text + "'", CANNOT_ADD};
+}
+
 std::vector<std::string> wrongLine(int line, const std::string &want, const std::string &text) {
   return {"\tError line " + std::to_string(line) + ".  Expected '" + want + "'.",
           "\tLine is '" + text + "'."};
 }
 
 const std::string LONG_LINE(1000000, 'x');
+
+// Box drawing and shades, three characters of two or three bytes a row.
+const std::string UNICODE_BODY = "┌─┐\n└─┘\nend\n▓▒░\n░▒▓\nend\n";
+const std::vector<std::string> UNICODE_FRAMES = {"┌─┐└─┘", "▓▒░░▒▓"};
+
+// Frame blocks start on line 8 after this header.
+const std::string PALETTE_HEADER =
+    "frames 2\nwidth 3\nheight 2\npalette 2\nr red\ng - #000080\ncolor green\n";
+const std::string HEADER_UP_TO_HEIGHT = "frames 2\nwidth 3\nheight 2\n";
+
+std::vector<std::string> paletteEntry(int line, const std::string &text) {
+  return {"\tError line " + std::to_string(line) + ".  Expected 'KEY COLOR [BACKGROUND]'",
+          "\tHave '" + text + "'"};
+}
 const std::vector<std::string> EXAMPLE_FRAMES = {"xoxx x", "oxoo o"};
 
 } // namespace
@@ -141,6 +163,53 @@ const std::vector<SpriteFileCase> &spriteFileCases() {
       {"NegativeCountBeyondInt", "frames -99999999999\n", -1, badCount("frames", -2147483648L)},
       {"VeryLongFrameLine", HEADER + LONG_LINE + "\n", -1,
        concat({echo(2, 3, 2, "green"), wrongWidth(5, LONG_LINE, 3)})},
+      {"UnicodeFrames", HEADER + UNICODE_BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "green"), {LOADED}}), UNICODE_FRAMES, GREEN},
+      {"WidthCountsCharacters", HEADER + "┌─\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongCharacterCount(5, "┌─", 2, 3)})},
+      {"InvalidUtf8", HEADER + "x\xffx\n", -1,
+       concat({echo(2, 3, 2, "green"),
+               {"\tError line 5.  Invalid UTF-8 at byte 2.", "\tLine is 'x\xffx'", CANNOT_ADD}})},
+      {"CutOffUtf8", HEADER + "xox\nx\xe2\x94\n", -1,
+       concat({echo(2, 3, 2, "green"), {"\tError line 6.  Invalid UTF-8 at byte 2.",
+                                        "\tLine is 'x\xe2\x94'", CANNOT_ADD}})},
+      {"WideCharacter", HEADER + "x中x\n", -1,
+       concat({echo(2, 3, 2, "green"),
+               {"\tError line 5.  Character '中' at column 2 takes two cells.",
+                "\tLine is 'x中x'", CANNOT_ADD}})},
+      {"RgbColor", HEADER_UP_TO_HEIGHT + "color #FF8800\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "#FF8800"), {LOADED}}), EXAMPLE_FRAMES, WHITE},
+      {"RgbColorCutShort", HEADER_UP_TO_HEIGHT + "color #ff880\n" + BODY + "eof\n", 0,
+       concat({echo(2, 3, 2, "#ff880"), unrecognized("#ff880"), {LOADED}}), EXAMPLE_FRAMES,
+       WHITE},
+      {"CellColors",
+       PALETTE_HEADER + "xox\nx x\ncolors\nr g\n  r\nend\noxo\no o\nend\neof\n", 0,
+       concat({echo(2, 3, 2, "green"), {LOADED}}), EXAMPLE_FRAMES, GREEN},
+      {"PaletteOfNone", HEADER_UP_TO_HEIGHT + "palette 0\n", -1, badCount("palette", 0)},
+      {"PaletteTooLarge", HEADER_UP_TO_HEIGHT + "palette 1001\n", -1,
+       concat({{"\tError line 4.  Palette of 1001 colors, at most 1000."},
+               badCount("palette", 1001)})},
+      {"PaletteEntryWithoutColor", HEADER_UP_TO_HEIGHT + "palette 1\nr\n", -1,
+       paletteEntry(5, "r")},
+      {"PaletteEntryUnknownColor", HEADER_UP_TO_HEIGHT + "palette 1\nr teal\n", -1,
+       paletteEntry(5, "r teal")},
+      {"PaletteEntryThreeColors", HEADER_UP_TO_HEIGHT + "palette 1\nr red red red\n", -1,
+       paletteEntry(5, "r red red red")},
+      {"PaletteKeyTwice", HEADER_UP_TO_HEIGHT + "palette 2\nr red\nr blue\n", -1,
+       {"\tError line 6.  Palette key 'r' given twice."}},
+      {"PaletteCutOff", HEADER_UP_TO_HEIGHT + "palette 2\nr red\n", -1,
+       concat({cutOff(6), badCount("palette", -1)})},
+      {"ColorsWithoutPalette", HEADER + "xox\nx x\ncolors\n", -1,
+       concat({echo(2, 3, 2, "green"),
+               {"\tError line 7.  'colors' without a palette.", CANNOT_ADD}})},
+      {"ColorKeyNotInPalette", PALETTE_HEADER + "xox\nx x\ncolors\nrbr\n", -1,
+       concat({echo(2, 3, 2, "green"),
+               {"\tError line 11.  Key 'b' at column 2 is not in the palette.",
+                "\tLine is 'rbr'", CANNOT_ADD}})},
+      {"ColorKeysOneShort", PALETTE_HEADER + "xox\nx x\ncolors\nr\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongWidth(11, "r", 3)})},
+      {"ColorBlockNotClosed", PALETTE_HEADER + "xox\nx x\ncolors\nrgr\nr r\nfin\n", -1,
+       concat({echo(2, 3, 2, "green"), wrongLine(13, "end", "fin"), {CANNOT_ADD}})},
   };
   return cases;
 }

@@ -72,8 +72,11 @@ void loadBackgroundColor() {
     return;
   }
   Color color;
+  Rgb rgb{};
   if (colorFromName(value, color)) {
     Config::getInstance().setWindowBackgroundColor(color);
+  } else if (rgbFromHex(value, rgb)) {
+    Config::getInstance().setWindowBackgroundColor(rgb);
   } else {
     LogManager::getInstance().writeLog("loadConfig(): Unsupported window color '%s'",
                                        value.c_str());
@@ -175,6 +178,15 @@ int Config::getWindowBackgroundColor() const {
 
 void Config::setWindowBackgroundColor(int value) {
   window_background_color = value;
+  window_background_rgb.reset();
+}
+
+std::optional<Rgb> Config::getWindowBackgroundRgb() const {
+  return window_background_rgb;
+}
+
+void Config::setWindowBackgroundColor(Rgb value) {
+  window_background_rgb = value;
 }
 
 int Config::getFrameTime() const {
@@ -242,6 +254,10 @@ void Config::writeToLog() const {
   log.writeLog(LOG_PROGRESS, "  Window horizontal characters: %d", window_horizontal_chars);
   log.writeLog(LOG_PROGRESS, "  Window vertical characters: %d", window_vertical_chars);
   log.writeLog(LOG_PROGRESS, "  Window background color: %d", window_background_color);
+  if (window_background_rgb) {
+    log.writeLog(LOG_PROGRESS, "  Window background RGB: %s",
+                 hexText(*window_background_rgb).c_str());
+  }
   log.writeLog(LOG_PROGRESS, "  Frame time: %d", frame_time);
   log.writeLog(LOG_PROGRESS, "  Window style: %s",
                window_style == WINDOW_STYLE_DEFAULT ? STYLE_DEFAULT_NAME : STYLE_FULLSCREEN_NAME);

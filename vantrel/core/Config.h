@@ -1,9 +1,11 @@
 #ifndef VN_CONFIG_H
 #define VN_CONFIG_H
 
+#include <optional>
 #include <string>
 
 #include "vantrel/platform/DrawingPath.h"
+#include "vantrel/platform/Rgb.h"
 
 namespace vn {
 
@@ -69,11 +71,14 @@ public:
   void setWindowStyle(int value);
   ///@}
 
-  /// "window_background_color": a colour name such as "black", the default;
-  /// held as the Color value.
+  /// "window_background_color": a colour name such as "black", the default,
+  /// held as the Color value; or "#rrggbb", held as the RGB value, which the
+  /// window then takes instead. Setting either kind replaces the other.
   ///@{
   int getWindowBackgroundColor() const;
   void setWindowBackgroundColor(int value);
+  std::optional<Rgb> getWindowBackgroundRgb() const;
+  void setWindowBackgroundColor(Rgb value);
   ///@}
 
   /// The time of one game loop step in milliseconds, FRAME_TIME_DEFAULT by
@@ -136,6 +141,7 @@ private:
   int window_vertical_chars;
   int window_style;
   int window_background_color;
+  std::optional<Rgb> window_background_rgb;
   int frame_time;
   std::string window_title;
   bool show_mouse;

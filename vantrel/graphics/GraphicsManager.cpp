@@ -5,6 +5,7 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/core/Utf8.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {
@@ -16,18 +17,6 @@ namespace {
 const float RECTANGLE_LEFT_INSET = 5;
 const float RECTANGLE_TOP_INSET = 12;
 const float RECTANGLE_HEIGHT_SHORTFALL = 1;
-
-// Indexed by Color.
-const Rgb SCREEN_COLORS[] = {
-    {0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
-};
-
-// Compared as an int: colours come from files and may hold any value.
-bool isSupported(Color color) {
-  int value = static_cast<int>(color);
-  return value >= BLACK && value <= WHITE;
-}
 
 // Truncates toward zero. A value no int can hold (a cell size divided by zero
 // before start-up, say) gives 0 rather than an undefined conversion.
@@ -74,7 +63,7 @@ int alignedTextStart(int x, std::size_t length, Alignment alignment) {
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
       window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
-      text_color(SCREEN_COLORS[WHITE]) {
+      text_color(screenColor(WHITE)) {
   setType("GraphicsManager");
 }
 
@@ -100,6 +89,9 @@ int GraphicsManager::startUp() {
   window_horizontal_chars = config.getWindowHorizontalChars();
   window_vertical_chars = config.getWindowVerticalChars();
   setBackgroundColor(static_cast<Color>(config.getWindowBackgroundColor()));
+  if (const std::optional<Rgb> rgb = config.getWindowBackgroundRgb()) {
+    setBackgroundColor(*rgb);
+  }
   drawing_path = config.getDrawingPath();
   if (openSurface(config) != 0) {
     return -1;
@@ -142,6 +134,7 @@ int GraphicsManager::openSurface(const Config &config) {
   settings.drawing_path = drawing_path;
   std::unique_ptr<CellSurface> opened = makeCellSurface();
   const LogManager &log = LogManager::getInstance();
+  character_checks.forget();
   switch (opened->open(settings)) {
   case CellSurface::OPENED:
     surface = std::move(opened);
@@ -168,32 +161,61 @@ void GraphicsManager::shutDown() {
 }
 
 int GraphicsManager::drawCh(Position world_pos, char ch, Color color) const {
+  // A byte stands for the character of that number (Latin-1).
+  return drawCh(world_pos, static_cast<char32_t>(static_cast<unsigned char>(ch)), color);
+}
+
+int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Color color) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }
+  return drawCell(world_pos, code_point, characterColor(color), backgroundRgb());
+}
+
+int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Rgb color,
+                            std::optional<Rgb> background) const {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  return drawCell(world_pos, code_point, color, background.value_or(backgroundRgb()));
+}
+
+Rgb GraphicsManager::characterColor(Color color) const {
+  if (isSupportedColor(color)) {
+    return screenColor(color);
+  }
+  LogManager::getInstance().writeLog(
+      LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.", color);
+  return text_color;
+}
+
+int GraphicsManager::drawCell(Position world_pos, char32_t code_point, Rgb color,
+                              Rgb background) const {
   if (!surface) {
     return -1;
   }
+  switch (character_checks.check(code_point, *surface)) {
+  case CharacterChecks::DRAWN:
+    break;
+  case CharacterChecks::REPLACED:
+    code_point = REPLACEMENT_CHARACTER;
+    break;
+  case CharacterChecks::REFUSED:
+    return -1;
+  }
+  text_color = color;
   Position pixel_pos = spacesToPixels(worldToView(world_pos));
   float left = static_cast<float>(pixel_pos.getX());
   float top = static_cast<float>(pixel_pos.getY());
-  if (isSupported(color)) {
-    text_color = SCREEN_COLORS[color];
-  } else {
-    LogManager::getInstance().writeLog(
-        LOG_DETAIL, "GraphicsManager::drawCh(): Color %d not supported.  Not changing color.",
-        color);
-  }
   CellPicture cell;
   cell.background = {left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
                      top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
                      cellHeight() - RECTANGLE_HEIGHT_SHORTFALL};
-  cell.background_color = SCREEN_COLORS[background_color];
+  cell.background_color = background;
   cell.origin_x = left;
   cell.origin_y = top;
-  // A byte stands for the character of that number (Latin-1).
-  cell.code_point = static_cast<unsigned char>(ch);
-  cell.color = text_color;
+  cell.code_point = code_point;
+  cell.color = color;
   cell.character_size = characterSize();
   surface->draw(cell);
   return 0;
@@ -204,24 +226,53 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  const Position starting_pos(alignedTextStart(world_pos.getX(), text.length(), alignment),
-                              world_pos.getY());
-  for (std::string::size_type i = 0; i < text.length(); i++) {
-    drawCh(Position(starting_pos.getX() + static_cast<int>(i), starting_pos.getY()), text[i],
-           color);
+  const std::u32string characters = codePointsOf(text);
+  const int start = alignedTextStart(world_pos.getX(), characters.size(), alignment);
+  for (std::u32string::size_type i = 0; i < characters.size(); i++) {
+    drawCh(Position(start + static_cast<int>(i), world_pos.getY()), characters[i], color);
+  }
+  return 0;
+}
+
+int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment,
+                              Rgb color, std::optional<Rgb> background) const {
+  if (!isStarted()) {
+    return logNotStarted(*this);
+  }
+  const std::u32string characters = codePointsOf(text);
+  const int start = alignedTextStart(world_pos.getX(), characters.size(), alignment);
+  for (std::u32string::size_type i = 0; i < characters.size(); i++) {
+    drawCh(Position(start + static_cast<int>(i), world_pos.getY()), characters[i], color,
+           background);
   }
   return 0;
 }
 
 int GraphicsManager::drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
                                      char transparent) const {
+  // Asked per cell, so that an unsupported colour is logged per character.
+  return drawFrameCells(
+      world_pos, frame, centered, [this, color] { return characterColor(color); }, transparent);
+}
+
+int GraphicsManager::drawSpriteFrame(Position world_pos, Frame frame, bool centered, Rgb color,
+                                     char transparent) const {
+  return drawFrameCells(
+      world_pos, frame, centered, [color] { return color; }, transparent);
+}
+
+template <typename ColorOfCell>
+int GraphicsManager::drawFrameCells(Position world_pos, const Frame &frame, bool centered,
+                                    ColorOfCell color_of_cell, char transparent) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  const std::string frame_str = frame.getString();
-  if (frame_str.empty()) {
+  const std::u32string characters = codePointsOf(frame.getString());
+  if (characters.empty()) {
     return -1;
   }
+  const std::vector<CellColors> &cell_colors = frame.getCellColors();
+  const auto transparent_character = static_cast<char32_t>(static_cast<unsigned char>(transparent));
   const int width = frame.getWidth();
   const int height = frame.getHeight();
   const int x_offset = centered ? width / 2 : 0;
@@ -229,15 +280,18 @@ int GraphicsManager::drawSpriteFrame(Position world_pos, Frame frame, bool cente
   for (int y = 0; y < height; y++) {
     for (int x = 0; x < width; x++) {
       // A string shorter than its frame ends the drawing there.
-      std::string::size_type index = static_cast<std::string::size_type>(y * width + x);
-      if (index >= frame_str.length()) {
+      const auto index = static_cast<std::u32string::size_type>(y * width + x);
+      if (index >= characters.size()) {
         return 0;
       }
-      char ch = frame_str[index];
-      if (transparent != 0 && ch == transparent) {
+      const char32_t character = characters[index];
+      if (transparent != 0 && character == transparent_character) {
         continue;
       }
-      drawCh(Position(world_pos.getX() + x - x_offset, world_pos.getY() + y - y_offset), ch, color);
+      const CellColors own = index < cell_colors.size() ? cell_colors[index] : CellColors{};
+      const Position cell(world_pos.getX() + x - x_offset, world_pos.getY() + y - y_offset);
+      drawCell(cell, character, own.foreground ? *own.foreground : color_of_cell(),
+               own.background.value_or(backgroundRgb()));
     }
   }
   return 0;
@@ -259,12 +313,12 @@ int GraphicsManager::refreshDisplay() {
     return -1;
   }
   surface->present();
-  surface->clear(SCREEN_COLORS[background_color]);
+  surface->clear(backgroundRgb());
   return 0;
 }
 
 bool GraphicsManager::setBackgroundColor(Color color) {
-  if (!isSupported(color)) {
+  if (!isSupportedColor(color)) {
     LogManager::getInstance().writeLog(
         LOG_DETAIL,
         "GraphicsManager::setBackgroundColor(): Color %d not supported.  Not changing color.",
@@ -272,11 +326,24 @@ bool GraphicsManager::setBackgroundColor(Color color) {
     return false;
   }
   background_color = color;
+  background_rgb.reset();
   return true;
+}
+
+void GraphicsManager::setBackgroundColor(Rgb color) {
+  background_rgb = color;
 }
 
 Color GraphicsManager::getBackgroundColor() const {
   return background_color;
+}
+
+std::optional<Rgb> GraphicsManager::getBackgroundRgb() const {
+  return background_rgb;
+}
+
+Rgb GraphicsManager::backgroundRgb() const {
+  return background_rgb.value_or(screenColor(background_color));
 }
 
 void GraphicsManager::setDrawingPath(DrawingPath path) {

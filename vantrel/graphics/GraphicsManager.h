@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "vantrel/core/Manager.h"
+#include "vantrel/graphics/CharacterChecks.h"
 #include "vantrel/graphics/Color.h"
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/DrawingPath.h"
@@ -45,20 +47,42 @@ public:
   int startUp() override;
   void shutDown() override;
 
-  /// Draws `ch` in the cell at `world_pos`. A colour outside the eight is
-  /// logged and the last supported one is used. -1 (logged) before start-up,
+  /// Draws `ch` in the cell at `world_pos`; a byte beyond ASCII stands for
+  /// the Latin-1 character of that number. A colour outside the eight is
+  /// logged and the last colour drawn is used. -1 (logged) before start-up,
   /// -1 without a window.
   int drawCh(Position world_pos, char ch, Color color) const;
 
-  /// Draws `text` along the row of `world_pos`, placed by `alignment`; -1
-  /// (logged) before start-up.
+  /// Draws the character `code_point` in the cell at `world_pos`, in one of
+  /// the eight colours, or in any colour on the window's background or on
+  /// `background`. A character the font lacks is drawn as
+  /// REPLACEMENT_CHARACTER; one two cells wide is not drawn (-1). Either is
+  /// logged the first time only.
+  ///@{
+  int drawCh(Position world_pos, char32_t code_point, Color color) const;
+  int drawCh(Position world_pos, char32_t code_point, Rgb color,
+             std::optional<Rgb> background = std::nullopt) const;
+  ///@}
+
+  /// Draws the UTF-8 `text` along the row of `world_pos`, a character a cell,
+  /// placed by `alignment`; a byte of invalid UTF-8 is drawn as
+  /// REPLACEMENT_CHARACTER. -1 (logged) before start-up.
+  ///@{
   int drawText(Position world_pos, std::string text, Alignment alignment, Color color) const;
+  int drawText(Position world_pos, std::string text, Alignment alignment, Rgb color,
+               std::optional<Rgb> background = std::nullopt) const;
+  ///@}
 
   /// Draws `frame` row by row from `world_pos`, or centred on it, skipping the
-  /// `transparent` character unless it is 0. -1 (logged) before start-up, -1
-  /// for an empty frame.
+  /// `transparent` character unless it is 0. Cells with colours of their own
+  /// (Frame::getCellColors) take them; the others `color` and the window's
+  /// background. -1 (logged) before start-up, -1 for an empty frame.
+  ///@{
   int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Color color,
                       char transparent) const;
+  int drawSpriteFrame(Position world_pos, Frame frame, bool centered, Rgb color,
+                      char transparent) const;
+  ///@}
 
   /// Hands what is queued to be drawn now, without showing it, so that the
   /// refreshDisplay after it has only the frame to show. -1 before start-up
@@ -68,11 +92,16 @@ public:
   /// Draws what is queued and shows it, then clears for the next frame.
   int refreshDisplay();
 
-  /// The colour each frame starts from; black until set. Setting a value
-  /// outside the eight colours is refused with false.
+  /// The colour each frame starts from, and behind every character without
+  /// a background of its own; black until set. Setting a value outside the
+  /// eight colours is refused with false. Setting either kind replaces the
+  /// other: `getBackgroundColor` is the last of the eight set, and
+  /// `getBackgroundRgb` the RGB value while one is set.
   ///@{
   bool setBackgroundColor(Color color);
+  void setBackgroundColor(Rgb color);
   Color getBackgroundColor() const;
+  std::optional<Rgb> getBackgroundRgb() const;
   ///@}
 
   /// Draws along `path` from now on; what is queued is drawn first. Start-up
@@ -111,15 +140,33 @@ private:
   /// and in the log, when it cannot be opened.
   int openSurface(const Config &config);
 
+  /// The colour a Color draws characters in: the last drawn for a value
+  /// outside the eight, which is logged.
+  Rgb characterColor(Color color) const;
+
+  /// What every drawCh comes to: one cell, in these colours.
+  int drawCell(Position world_pos, char32_t code_point, Rgb color, Rgb background) const;
+
+  /// Draws `frame` as drawSpriteFrame says, each cell without its own
+  /// colour in `color_of_cell()`.
+  template <typename ColorOfCell>
+  int drawFrameCells(Position world_pos, const Frame &frame, bool centered,
+                     ColorOfCell color_of_cell, char transparent) const;
+
+  /// The window's background as the screen shows it.
+  Rgb backgroundRgb() const;
+
   std::unique_ptr<CellSurface> surface;
   int window_horizontal_pixels;
   int window_vertical_pixels;
   int window_horizontal_chars;
   int window_vertical_chars;
   Color background_color;
+  std::optional<Rgb> background_rgb;
   DrawingPath drawing_path;
-  /// The colour of the last supported drawCh; an unsupported one keeps it.
+  /// The colour of the last character drawn; an unsupported Color keeps it.
   mutable Rgb text_color;
+  mutable CharacterChecks character_checks;
 };
 
 /// Pixels per cell across and down.

@@ -61,6 +61,50 @@ void logWrongLine(const SpriteFileProblem &problem) {
   logger().writeLog("\tLine is '%s'.", problem.getText().c_str());
 }
 
+/// Problems of what files without a palette or beyond ASCII do not have.
+void logColorProblem(const SpriteFileProblem &problem) {
+  const int line = problem.getLine();
+  switch (problem.getKind()) {
+  case SpriteFileProblem::INVALID_UTF8:
+    logger().writeLog("\tError line %d.  Invalid UTF-8 at byte %d.", line, problem.getNumber());
+    logger().writeLog("\tLine is '%s'", problem.getText().c_str());
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::WIDE_CHARACTER:
+    logger().writeLog("\tError line %d.  Character '%s' at column %d takes two cells.", line,
+                      problem.getKeyword().c_str(), problem.getNumber());
+    logger().writeLog("\tLine is '%s'", problem.getText().c_str());
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::PALETTE_TOO_LARGE:
+    logger().writeLog("\tError line %d.  Palette of %d colors, at most %d.", line,
+                      problem.getNumber(), problem.getLimit());
+    logHeaderFailure(problem.getKeyword(), problem.getNumber());
+    break;
+  case SpriteFileProblem::PALETTE_ENTRY:
+    logger().writeLog("\tError line %d.  Expected 'KEY COLOR [BACKGROUND]'", line);
+    logger().writeLog("\tHave '%s'", problem.getText().c_str());
+    break;
+  case SpriteFileProblem::PALETTE_KEY_TWICE:
+    logger().writeLog("\tError line %d.  Palette key '%s' given twice.", line,
+                      problem.getKeyword().c_str());
+    break;
+  case SpriteFileProblem::COLORS_WITHOUT_PALETTE:
+    logger().writeLog("\tError line %d.  '%s' without a palette.", line,
+                      problem.getKeyword().c_str());
+    logCannotAddFrame();
+    break;
+  case SpriteFileProblem::COLOR_KEY_UNKNOWN:
+    logger().writeLog("\tError line %d.  Key '%s' at column %d is not in the palette.", line,
+                      problem.getKeyword().c_str(), problem.getNumber());
+    logger().writeLog("\tLine is '%s'", problem.getText().c_str());
+    logCannotAddFrame();
+    break;
+  default:
+    break;
+  }
+}
+
 void logProblem(const SpriteFileProblem &problem) {
   const int line = problem.getLine();
   switch (problem.getKind()) {
@@ -102,6 +146,8 @@ void logProblem(const SpriteFileProblem &problem) {
   case SpriteFileProblem::EOF_EXPECTED:
     logWrongLine(problem);
     break;
+  default:
+    logColorProblem(problem);
   }
 }
 
@@ -127,6 +173,9 @@ std::unique_ptr<Sprite> makeSprite(const SpriteFile &file) {
   sprite->setWidth(file.getWidth());
   sprite->setHeight(file.getHeight());
   sprite->setColor(file.getColor());
+  if (const std::optional<Rgb> rgb = file.getRgbColor()) {
+    sprite->setColor(*rgb);
+  }
   for (const Frame &frame : file.getFrames()) {
     if (sprite->pushFrame(frame) != 0) {
       logCannotAddFrame();

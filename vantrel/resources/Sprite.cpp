@@ -70,6 +70,16 @@ Color Sprite::getColor() const {
 
 void Sprite::setColor(Color new_color) {
   color = new_color;
+  rgb_color.reset();
+}
+
+std::optional<Rgb> Sprite::getRgbColor() const {
+  return rgb_color;
+}
+
+void Sprite::setColor(Rgb new_color) {
+  color = DEFAULT_COLOR;
+  rgb_color = new_color;
 }
 
 std::string Sprite::getLabel() const {

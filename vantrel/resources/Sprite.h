@@ -2,6 +2,7 @@
 #define VN_SPRITE_H
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "vantrel/graphics/Color.h"
@@ -39,10 +40,14 @@ public:
   void setHeight(int new_height);
   ///@}
 
-  /// The colour every frame is drawn in.
+  /// The colour every frame is drawn in (cells with a colour of their own
+  /// aside): one of the eight, or any RGB value. Setting either kind replaces
+  /// the other; `getColor` is DEFAULT_COLOR while an RGB value is set.
   ///@{
   Color getColor() const;
   void setColor(Color new_color);
+  std::optional<Rgb> getRgbColor() const;
+  void setColor(Rgb new_color);
   ///@}
 
   /// The name the resource manager finds the sprite by.
@@ -57,6 +62,7 @@ private:
   int max_frame_count;
   int frame_count;
   Color color;
+  std::optional<Rgb> rgb_color;
   std::unique_ptr<Frame[]> frames;
   std::string label;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "vantrel/core/Utf8.h"
 #include "vantrel/graphics/Color.h"
 #include "vantrel/resources/SpriteFile.h"
 
@@ -12,41 +13,42 @@ namespace {
 
 // Longer lines are cut in messages: a whole binary file is no help on a terminal.
 const std::string::size_type SHOWN_TEXT_LIMIT = 100;
-const unsigned char FIRST_PRINTABLE = 0x20;
-const unsigned char LAST_PRINTABLE = 0x7e;
-const unsigned char FIRST_NON_ASCII = 0x80;
+const char32_t FIRST_PRINTABLE = 0x20;
+const char32_t DELETE = 0x7f;
 
-/// `text` in single quotes, bytes a terminal cannot show written as \xHH.
+/// `text` in single quotes: characters as they are, but control characters
+/// and bytes of invalid UTF-8 written as \xHH.
 std::string quoted(const std::string &text) {
   std::string shown = "'";
-  for (std::string::size_type i = 0; i < text.size() && i < SHOWN_TEXT_LIMIT; i++) {
-    unsigned char byte = static_cast<unsigned char>(text[i]);
-    if (byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE) {
-      shown += static_cast<char>(byte);
+  std::string::size_type offset = 0;
+  std::string::size_type characters = 0;
+  for (; offset < text.size() && characters < SHOWN_TEXT_LIMIT; characters++) {
+    char32_t character = 0;
+    std::size_t length = 0;
+    const bool readable = readUtf8Character(text, offset, character, length);
+    if (readable && character >= FIRST_PRINTABLE && character != DELETE) {
+      shown += text.substr(offset, length);
     } else {
       char escape[sizeof "\\xff"];
-      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[offset]));
       shown += escape;
     }
+    offset += length;
   }
   shown += "'";
-  if (text.size() > SHOWN_TEXT_LIMIT) {
-    shown += "... (" + std::to_string(text.size()) + " characters)";
+  if (offset < text.size()) {
+    shown += "... (" + std::to_string(characterCount(text)) + " characters)";
   }
   return shown;
 }
 
-bool holdsNonAscii(const std::string &text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= FIRST_NON_ASCII) {
-      return true;
-    }
-  }
-  return false;
-}
+const std::string PALETTE_ENTRY_FORM = "a palette entry 'KEY COLOR [BACKGROUND]'";
 
 /// How a header line is written, for messages: "frames N", "color NAME".
 std::string headerForm(const std::string &keyword) {
+  if (keyword == SPRITE_PALETTE_KEYWORD) {
+    return PALETTE_ENTRY_FORM;
+  }
   return "'" + keyword + (keyword == SPRITE_COLOR_KEYWORD ? " NAME'" : " N'");
 }
 
@@ -55,7 +57,7 @@ std::string validColorNames() {
   for (int value = BLACK; value <= WHITE; value++) {
     names += colorName(static_cast<Color>(value)) + (value < WHITE ? ", " : " and ");
   }
-  return names + SPRITE_DEFAULT_COLOR_NAME;
+  return names + SPRITE_DEFAULT_COLOR_NAME + ", or #rrggbb";
 }
 
 } // namespace
@@ -97,9 +99,10 @@ SpriteFileProblem SpriteFileProblem::colorUnknown(int line, std::string name) {
   return problem;
 }
 
-SpriteFileProblem SpriteFileProblem::frameLineWidth(int line, std::string text, int width) {
+SpriteFileProblem SpriteFileProblem::frameLineWidth(int line, std::string text,
+                                                    std::size_t characters, int width) {
   SpriteFileProblem problem(FRAME_LINE_WIDTH, line);
-  problem.number = static_cast<int>(text.size());
+  problem.number = static_cast<int>(characters);
   problem.text = std::move(text);
   problem.limit = width;
   return problem;
@@ -131,6 +134,59 @@ SpriteFileProblem SpriteFileProblem::eofExpected(int line, int frames, std::stri
   problem.keyword = SPRITE_END_OF_FILE;
   problem.number = frames;
   problem.text = std::move(text);
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::invalidUtf8(int line, std::string text,
+                                                 std::size_t bad_offset) {
+  SpriteFileProblem problem(INVALID_UTF8, line);
+  problem.text = std::move(text);
+  problem.number = static_cast<int>(bad_offset) + 1;
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::wideCharacter(int line, std::string text, std::size_t column,
+                                                   char32_t character) {
+  SpriteFileProblem problem(WIDE_CHARACTER, line);
+  problem.keyword = encodeUtf8(character);
+  problem.text = std::move(text);
+  problem.number = static_cast<int>(column) + 1;
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::paletteTooLarge(int line, int entries) {
+  SpriteFileProblem problem(PALETTE_TOO_LARGE, line);
+  problem.keyword = SPRITE_PALETTE_KEYWORD;
+  problem.number = entries;
+  problem.limit = MAX_PALETTE_COLORS;
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::paletteEntry(int line, std::string text) {
+  SpriteFileProblem problem(PALETTE_ENTRY, line);
+  problem.keyword = SPRITE_PALETTE_KEYWORD;
+  problem.text = std::move(text);
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::paletteKeyTwice(int line, std::string key) {
+  SpriteFileProblem problem(PALETTE_KEY_TWICE, line);
+  problem.keyword = std::move(key);
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::colorsWithoutPalette(int line) {
+  SpriteFileProblem problem(COLORS_WITHOUT_PALETTE, line);
+  problem.keyword = SPRITE_CELL_COLORS;
+  return problem;
+}
+
+SpriteFileProblem SpriteFileProblem::colorKeyUnknown(int line, std::string text,
+                                                     std::size_t column, char32_t key) {
+  SpriteFileProblem problem(COLOR_KEY_UNKNOWN, line);
+  problem.keyword = encodeUtf8(key);
+  problem.text = std::move(text);
+  problem.number = static_cast<int>(column) + 1;
   return problem;
 }
 
@@ -177,8 +233,7 @@ std::string SpriteFileProblem::describe() const {
            "; valid colors are " + validColorNames();
   case FRAME_LINE_WIDTH:
     return "width " + std::to_string(number) + " of " + std::to_string(limit) + ": " +
-           quoted(text) +
-           (holdsNonAscii(text) ? " (a non-ASCII character takes one cell per byte)" : "");
+           quoted(text);
   case FRAME_CUT_OFF:
     return "unexpected end of file inside frame " + std::to_string(number) + " of " +
            std::to_string(limit);
@@ -190,6 +245,23 @@ std::string SpriteFileProblem::describe() const {
   case EOF_EXPECTED:
     return "expected '" + keyword + "' after " + std::to_string(number) + " frames, have " +
            quoted(text) + " (more frames than the header says?)";
+  case INVALID_UTF8:
+    return "invalid UTF-8 at byte " + std::to_string(number) + ": " + quoted(text);
+  case WIDE_CHARACTER:
+    return "character '" + keyword + "' (" + codePointName(codePointsOf(keyword)[0]) +
+           ") at column " + std::to_string(number) + " takes two cells: " + quoted(text);
+  case PALETTE_TOO_LARGE:
+    return "palette of " + std::to_string(number) + " colors, at most " +
+           std::to_string(limit);
+  case PALETTE_ENTRY:
+    return "expected " + PALETTE_ENTRY_FORM + ", have " + quoted(text);
+  case PALETTE_KEY_TWICE:
+    return "palette key " + quoted(keyword) + " given twice";
+  case COLORS_WITHOUT_PALETTE:
+    return "'" + keyword + "' in a file without a palette";
+  case COLOR_KEY_UNKNOWN:
+    return "key " + quoted(keyword) + " at column " + std::to_string(number) +
+           " is not in the palette: " + quoted(text);
   }
   return "";
 }

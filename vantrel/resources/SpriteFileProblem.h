@@ -1,6 +1,7 @@
 #ifndef VN_SPRITE_FILE_PROBLEM_H
 #define VN_SPRITE_FILE_PROBLEM_H
 
+#include <cstddef>
 #include <string>
 
 namespace vn {
@@ -22,6 +23,13 @@ public:
     FRAME_NOT_ENDED,  ///< `text` is where the "end" of frame `number` belongs
     EOF_MISSING,      ///< the file ends, or its last line has no newline, where "eof" belongs
     EOF_EXPECTED,     ///< `text` is where "eof" belongs, after `number` frames
+    INVALID_UTF8,     ///< line `text` is no UTF-8 from its byte `number` (from 1) on
+    WIDE_CHARACTER,   ///< character `keyword` at column `number` of `text` takes two cells
+    PALETTE_TOO_LARGE, ///< the palette line gives `number` entries, above `limit`
+    PALETTE_ENTRY,    ///< `text` is no palette entry "KEY FOREGROUND [BACKGROUND]"
+    PALETTE_KEY_TWICE, ///< the palette gives key `keyword` a second time
+    COLORS_WITHOUT_PALETTE, ///< a frame's "colors" block in a file without a palette
+    COLOR_KEY_UNKNOWN, ///< key `keyword` at column `number` of `text` is not in the palette
   };
 
   /// A problem of each kind, with the fields its `Kind` names.
@@ -31,11 +39,21 @@ public:
   static SpriteFileProblem countBelowOne(int line, std::string keyword, int number);
   static SpriteFileProblem colorEmpty(int line);
   static SpriteFileProblem colorUnknown(int line, std::string name);
-  static SpriteFileProblem frameLineWidth(int line, std::string text, int width);
+  static SpriteFileProblem frameLineWidth(int line, std::string text, std::size_t characters,
+                                          int width);
   static SpriteFileProblem frameCutOff(int line, int frame, int frames);
   static SpriteFileProblem frameNotEnded(int line, int frame, std::string text);
   static SpriteFileProblem eofMissing(int line);
   static SpriteFileProblem eofExpected(int line, int frames, std::string text);
+  static SpriteFileProblem invalidUtf8(int line, std::string text, std::size_t bad_offset);
+  static SpriteFileProblem wideCharacter(int line, std::string text, std::size_t column,
+                                         char32_t character);
+  static SpriteFileProblem paletteTooLarge(int line, int entries);
+  static SpriteFileProblem paletteEntry(int line, std::string text);
+  static SpriteFileProblem paletteKeyTwice(int line, std::string key);
+  static SpriteFileProblem colorsWithoutPalette(int line);
+  static SpriteFileProblem colorKeyUnknown(int line, std::string text, std::size_t column,
+                                           char32_t key);
   ///@}
 
   /// The kind, the line it concerns, and the fields its `Kind` names.
@@ -52,7 +70,8 @@ public:
   bool isError() const;
 
   /// One line for people, without the line number. Bytes of the file that a
-  /// terminal cannot show are written as `\xHH`.
+  /// terminal cannot show (control characters, invalid UTF-8) are written as
+  /// `\xHH`; other characters as they are.
   std::string describe() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "vantrel/resources/SpriteReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -40,9 +41,16 @@ void SpriteReport::reportError(const std::string &path, const std::string &messa
 
 std::string SpriteReport::describe(const SpriteFile &file) {
   const int frames = file.getFrameCount();
-  return std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " of " +
-         std::to_string(file.getWidth()) + " x " + std::to_string(file.getHeight()) + ", " +
-         colorName(file.getColor());
+  const std::optional<Rgb> rgb = file.getRgbColor();
+  std::string text = std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " of " +
+                     std::to_string(file.getWidth()) + " x " + std::to_string(file.getHeight()) +
+                     ", " + (rgb ? hexText(*rgb) : colorName(file.getColor()));
+  const std::vector<Frame> &read = file.getFrames();
+  if (std::any_of(read.begin(), read.end(),
+                  [](const Frame &frame) { return !frame.getCellColors().empty(); })) {
+    text += ", with colored cells";
+  }
+  return text;
 }
 
 } // namespace vn

@@ -30,7 +30,8 @@ public:
   /// "path: error: message", for a failure that has no line.
   void reportError(const std::string &path, const std::string &message) const;
 
-  /// "2 frames of 3 x 2, green".
+  /// "2 frames of 3 x 2, green", adding ", with colored cells" when a frame
+  /// gives cells colours of their own.
   static std::string describe(const SpriteFile &file);
 
 private:

@@ -101,8 +101,13 @@ void Object::draw() {
   if (sprite == nullptr) {
     return;
   }
-  GraphicsManager::getInstance().drawSpriteFrame(pos, sprite->getFrame(sprite_index), sprite_center,
-                                                 sprite->getColor(), sprite_transparency);
+  const GraphicsManager &graphics = GraphicsManager::getInstance();
+  const Frame frame = sprite->getFrame(sprite_index);
+  if (const std::optional<Rgb> rgb = sprite->getRgbColor()) {
+    graphics.drawSpriteFrame(pos, frame, sprite_center, *rgb, sprite_transparency);
+  } else {
+    graphics.drawSpriteFrame(pos, frame, sprite_center, sprite->getColor(), sprite_transparency);
+  }
   advanceAnimation();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vantrel/core/Utf8.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {
@@ -55,8 +56,9 @@ void TextObject::setInView(bool new_in_view) {
 
 // The box covers the cells drawText writes.
 void TextObject::fitBox() {
-  const int length = static_cast<int>(text.length());
-  setBox(Box(Position(alignedTextStart(0, text.length(), alignment), 0), length, 1));
+  const std::size_t characters = characterCount(text);
+  setBox(Box(Position(alignedTextStart(0, characters, alignment), 0), static_cast<int>(characters),
+             1));
 }
 
 } // namespace vn

@@ -5,6 +5,7 @@
 
 #include "vantrel/core/KeyValue.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/core/Utf8.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/world/EventView.h"
 #include "vantrel/world/Geometry.h"
@@ -98,8 +99,9 @@ void ViewObject::draw() {
   if (!border) {
     return;
   }
-  const int length = static_cast<int>(text.size());
-  const std::string line(text.size(), FRAME_LINE);
+  const std::size_t characters = characterCount(text);
+  const int length = static_cast<int>(characters);
+  const std::string line(characters, FRAME_LINE);
   const int x = where.getX();
   const int y = where.getY();
   graphics.drawText(Position(x, y - 1), line, ALIGN_CENTER, color);
