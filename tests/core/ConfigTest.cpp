@@ -256,6 +256,51 @@ TEST_F(ConfigTest, WriteToLogListsEverySettingAtLevelOne) {
           "  Headless: false", "  Font file: vn-font.ttf", "  Random seed: -9", rule}));
 }
 
+TEST_F(ConfigTest, BackgroundColorTakesRgbBesideTheNames) {
+  struct Case {
+    const char *value;
+    int color;
+    std::optional<Rgb> rgb;
+    std::vector<std::string> log_lines;
+  };
+  const Case cases[] = {
+      {"#1A2b3c", BLACK, Rgb{0x1a, 0x2b, 0x3c}, {}},
+      {"#000000", BLACK, Rgb{0, 0, 0}, {}},
+      {"red", RED, std::nullopt, {}},
+      {"#12345", BLACK, std::nullopt, {"loadConfig(): Unsupported window color '#12345'"}},
+      {"#12345g", BLACK, std::nullopt, {"loadConfig(): Unsupported window color '#12345g'"}},
+      {"1a2b3c", BLACK, std::nullopt, {"loadConfig(): Unsupported window color '1a2b3c'"}},
+  };
+  Config &config = Config::getInstance();
+  for (const Case &c : cases) {
+    config.setWindowBackgroundColor(BLACK);
+    const std::vector<std::string> before = test::logLines();
+    run_dir.writeFile(CONFIG_FILENAME, std::string("window_background_color:") + c.value + ",\n");
+
+    loadConfig(readConfig());
+
+    EXPECT_EQ(config.getWindowBackgroundColor(), c.color) << c.value;
+    EXPECT_EQ(config.getWindowBackgroundRgb(), c.rgb) << c.value;
+    const std::vector<std::string> after = test::logLines();
+    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<long>(before.size()), after.end()),
+              c.log_lines)
+        << c.value;
+  }
+  config.setWindowBackgroundColor(BLACK);
+}
+
+TEST_F(ConfigTest, TheLastBackgroundColorSetWinsAndAnRgbOneIsLogged) {
+  Config &config = Config::getInstance();
+  config.setWindowBackgroundColor(Rgb{1, 2, 3});
+  LogManager::getInstance().setLogLevel(1);
+  config.writeToLog();
+  EXPECT_TRUE(test::logContains("  Window background RGB: #010203"));
+
+  config.setWindowBackgroundColor(GREEN);
+  EXPECT_EQ(config.getWindowBackgroundRgb(), std::nullopt);
+  EXPECT_EQ(config.getWindowBackgroundColor(), GREEN);
+}
+
 TEST_F(ConfigTest, DrawingPathIsChosenByName) {
   struct Case {
     const char *file;

@@ -20,7 +20,9 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/resources/Sprite.h"
 #include "vantrel/world/Box.h"
+#include "vantrel/world/Object.h"
 #include "vantrel/world/WorldManager.h"
 
 namespace vn {
@@ -79,6 +81,26 @@ sf::IntRect boundsOfColor(const sf::Image &image, sf::Color color) {
     bottom = std::max(bottom, y);
   });
   return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+/// The pixel of cell (x, y) that `across` and `down` pixels from its corner.
+sf::Color cellPixel(const sf::Image &image, int x, int y, int across, int down) {
+  return image.getPixel(static_cast<unsigned int>(x * WINDOW_WIDTH / COLUMNS + across),
+                        static_cast<unsigned int>(y * WINDOW_HEIGHT / ROWS + down));
+}
+
+// Inside every glyph of a block and every background rectangle at the
+// default cell size; below the letters but above the next row.
+const int CELL_MIDDLE_ACROSS = 6;
+const int CELL_MIDDLE_DOWN = 16;
+const int BELOW_THE_LETTERS = 29;
+
+sf::Color cellMiddle(const sf::Image &image, int x, int y) {
+  return cellPixel(image, x, y, CELL_MIDDLE_ACROSS, CELL_MIDDLE_DOWN);
+}
+
+sf::Color sfmlColor(Rgb rgb) {
+  return sf::Color(rgb.red, rgb.green, rgb.blue);
 }
 
 Cells cellRange(int first_x, int last_x, int first_y, int last_y) {
@@ -487,6 +509,88 @@ TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
   graphics.refreshDisplay();
   EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Green),
             cellRange(0, COLUMNS - 1, 0, ROWS - 1));
+}
+
+TEST_F(GraphicsWindowTest, DrawsAnyCharacterInAnyColorOnAnyBackground) {
+  const Rgb orange{255, 136, 0};
+  const Rgb navy{32, 32, 64};
+  const Rgb teal{0, 128, 128};
+
+  EXPECT_EQ(graphics.drawCh(Position(2, 1), U'█', orange), 0);
+  EXPECT_EQ(graphics.drawCh(Position(5, 3), U' ', orange, navy), 0);
+  EXPECT_EQ(graphics.drawCh(Position(7, 4), U'─', teal), 0);
+  EXPECT_EQ(graphics.drawCh(Position(9, 4), U'▓', CYAN), 0);
+
+  const sf::Image image = captureWindow();
+  EXPECT_EQ(cellMiddle(image, 2, 1), sfmlColor(orange));
+  EXPECT_EQ(cellMiddle(image, 5, 3), sfmlColor(navy));
+  // A box-drawing line crosses its cell from side to side, thin.
+  const sf::IntRect line = boundsOfColor(image, sfmlColor(teal));
+  EXPECT_LE(line.left, 7 * WINDOW_WIDTH / COLUMNS + 1);
+  EXPECT_GE(line.left + line.width, 8 * WINDOW_WIDTH / COLUMNS);
+  EXPECT_LE(line.height, 4);
+  EXPECT_FALSE(cellsInColor(image, sf::Color::Cyan).empty());
+}
+
+TEST_F(GraphicsWindowTest, TextCountsCharactersAndCanBeDrawnInReverse) {
+  const Rgb white{255, 255, 255};
+
+  graphics.drawText(Position(10, 5), "äöü", ALIGN_RIGHT, Rgb{0, 0, 0}, white);
+
+  const sf::Image image = captureWindow();
+  for (int x = 6; x <= 10; x++) {
+    const bool in_text = x >= 7 && x <= 9;
+    EXPECT_EQ(cellPixel(image, x, 5, CELL_MIDDLE_ACROSS, BELOW_THE_LETTERS) == sf::Color::White,
+              in_text)
+        << "column " << x;
+  }
+}
+
+TEST_F(GraphicsWindowTest, FrameCellsTakeTheirOwnColorsAndTheOthersTheSprites) {
+  const Rgb red{255, 0, 0};
+  const Rgb plum{96, 0, 96};
+  const Frame frame(4, 1, "█.██", {{red, std::nullopt}, {}, {std::nullopt, plum}, {}});
+  graphics.drawCh(Position(1, 2), U'█', Rgb{0, 0, 255});
+
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(0, 2), frame, false, GREEN, '.'), 0);
+  EXPECT_EQ(graphics.drawSpriteFrame(Position(0, 6), frame, false, Rgb{200, 100, 0}, 0), 0);
+
+  const sf::Image image = captureWindow();
+  EXPECT_EQ(cellMiddle(image, 0, 2), sf::Color::Red);
+  EXPECT_EQ(cellMiddle(image, 1, 2), sf::Color::Blue); // transparent: left as it was
+  EXPECT_EQ(cellMiddle(image, 2, 2), sf::Color::Green);
+  EXPECT_EQ(cellPixel(image, 2, 2, CELL_MIDDLE_ACROSS, BELOW_THE_LETTERS + 2), sfmlColor(plum));
+  EXPECT_EQ(cellMiddle(image, 3, 2), sf::Color::Green);
+  EXPECT_EQ(cellMiddle(image, 3, 6), sf::Color(200, 100, 0));
+}
+
+TEST_F(GraphicsWindowTest, ObjectsDrawSpritesInTheirRgbColor) {
+  Sprite sprite(1);
+  sprite.pushFrame(Frame(1, 1, "█"));
+  sprite.setColor(Rgb{10, 200, 30});
+  Object *object = new Object;
+  object->setSprite(&sprite);
+  object->setPosition(Position(4, 4));
+
+  object->draw();
+
+  EXPECT_EQ(cellMiddle(captureWindow(), 4, 4), sf::Color(10, 200, 30));
+  WorldManager::getInstance().removeObject(object);
+  delete object;
+}
+
+TEST_F(GraphicsWindowTest, WideCharactersAreRefusedAndLoggedOnce) {
+  EXPECT_EQ(graphics.drawCh(Position(1, 1), U'中', RED), -1);
+  EXPECT_EQ(graphics.drawText(Position(3, 1), "中x", ALIGN_LEFT, RED), 0);
+
+  const std::vector<std::string> lines = test::logLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &line) {
+                            return line.find("GraphicsManager::drawCh(): Character U+4E2D is two "
+                                             "cells wide.  Not drawn.") != std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red).count({3, 1}), 0U);
 }
 
 } // namespace

@@ -65,6 +65,30 @@ TEST_P(SpriteFileTest, LoadsOrFailsLeavingTheManagerAsItWas) {
 INSTANTIATE_TEST_SUITE_P(SpriteFiles, SpriteFileTest, ::testing::ValuesIn(spriteFileCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ResourceTest, LoadsTheRgbColorAndEveryCellsColors) {
+  const auto case_named = [](const std::string &name) {
+    for (const SpriteFileCase &row : spriteFileCases()) {
+      if (row.name == name) {
+        return row.content;
+      }
+    }
+    return std::string();
+  };
+  run_dir.writeFile("rgb.txt", case_named("RgbColor"));
+  run_dir.writeFile("cells.txt", case_named("CellColors"));
+  ASSERT_EQ(resources().loadSprite("rgb.txt", "rgb"), 0);
+  ASSERT_EQ(resources().loadSprite("cells.txt", "cells"), 0);
+
+  EXPECT_EQ(resources().getSprite("rgb")->getRgbColor(), (Rgb{255, 136, 0}));
+  const Sprite &cells = *resources().getSprite("cells");
+  EXPECT_EQ(cells.getRgbColor(), std::nullopt);
+  const CellColors red{Rgb{255, 0, 0}, std::nullopt};
+  const CellColors on_navy{std::nullopt, Rgb{0, 0, 128}};
+  EXPECT_EQ(cells.getFrame(0).getCellColors(),
+            (std::vector<CellColors>{red, {}, on_navy, {}, {}, red}));
+  EXPECT_TRUE(cells.getFrame(1).getCellColors().empty());
+}
+
 /// A sprite file of `frames` blocks of `height` rows "ab".
 std::string spriteFile(int frames, int height, const std::string &last_line) {
   std::string text = "frames " + std::to_string(frames) + "\nwidth 2\nheight " +

@@ -99,5 +99,27 @@ TEST(SpriteTest, SettersStoreTheirValues) {
   EXPECT_EQ(sprite.getLabel(), "bird");
 }
 
+TEST(SpriteTest, TheLastColorSetWinsWhetherNamedOrRgb) {
+  Sprite sprite(1);
+  sprite.setColor(RED);
+  sprite.setColor(Rgb{255, 136, 0});
+  EXPECT_EQ(sprite.getRgbColor(), (Rgb{255, 136, 0}));
+  EXPECT_EQ(sprite.getColor(), DEFAULT_COLOR);
+
+  sprite.setColor(BLUE);
+  EXPECT_EQ(sprite.getRgbColor(), std::nullopt);
+  EXPECT_EQ(sprite.getColor(), BLUE);
+}
+
+TEST(FrameTest, KeepsTheColorsOfItsCells) {
+  const std::vector<CellColors> colors = {{Rgb{1, 2, 3}, std::nullopt}, {}};
+  Frame frame(2, 1, "─┐", colors);
+  EXPECT_EQ(frame.getCellColors(), colors);
+  EXPECT_TRUE(Frame(2, 1, "ab").getCellColors().empty());
+
+  frame.setCellColors({});
+  EXPECT_TRUE(frame.getCellColors().empty());
+}
+
 } // namespace
 } // namespace vn
