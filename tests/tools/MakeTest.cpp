@@ -303,6 +303,12 @@ const BannerCase BANNER_CASES[] = {
     {"vantrel-metal.ans", 21, 3, "╻ ╻┏━┓┏┓╻╺┳╸┏━┓┏━╸╻  ", {92, 92, 255}, {229, 229, 229}},
     {"vantrel-256.ans", 20, 4, "▌ ▌      ▐        ▜ ", {215, 215, 0}, {255, 95, 95}},
     {"vantrel-truecolor.ans", 28, 3, "░█░█░█▀█░█▀█░▀█▀░█▀▄░█▀▀░█░░", {250, 96, 37}, {213, 4, 166}},
+    {"vantrel-rainbow.ans",
+     47,
+     5,
+     "m    m                 m                  \"\"#  ",
+     {255, 0, 255},
+     {0, 255, 0}},
 };
 
 using BannerTest = LoadingTest<BannerCase>;
