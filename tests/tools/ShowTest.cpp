@@ -103,6 +103,43 @@ TEST_F(ShowTest, FramesAreDrawnInTheSpriteColorWhereTheyHoldCharacters) {
   EXPECT_GT(pixelsOf(image, sf::Color::White, first_column, 0, 1, LABEL_ROWS), 0);
 }
 
+TEST_F(ShowTest, CellsAreDrawnInTheirOwnColorsAndTheRestInTheRgbColor) {
+  // Cell 0 has a foreground of its own, cell 1 a background, cell 2 neither.
+  const sf::Color own(0, 255, 128);
+  const sf::Color behind(0, 0, 160);
+  const sf::Color sprite_color(255, 136, 0);
+  const sf::Image image = showPicture("frames 1\nwidth 3\nheight 1\npalette 2\na #00ff80\n"
+                                      "b - #0000a0\ncolor #ff8800\n###\ncolors\nab \nend\neof\n");
+  const int cell_pixels = CELL_WIDTH * CELL_HEIGHT;
+  // A glyph or a background may reach a pixel or two into the next cell.
+  const int bleed = cell_pixels / 20;
+
+  EXPECT_GT(pixelsOf(image, own, GAP, LABEL_ROWS, 1, 1), bleed);
+  EXPECT_EQ(pixelsOf(image, sprite_color, GAP, LABEL_ROWS, 1, 1), 0);
+  EXPECT_GT(pixelsOf(image, sprite_color, GAP + 1, LABEL_ROWS, 1, 1), bleed);
+  EXPECT_GT(pixelsOf(image, behind, GAP + 1, LABEL_ROWS, 1, 1), cell_pixels / 4);
+  EXPECT_GT(pixelsOf(image, sprite_color, GAP + 2, LABEL_ROWS, 1, 1), bleed);
+  EXPECT_LT(pixelsOf(image, behind, GAP + 2, LABEL_ROWS, 1, 1), bleed);
+  EXPECT_LT(pixelsOf(image, own, GAP + 1, LABEL_ROWS, 2, 1), bleed);
+}
+
+TEST_F(ShowTest, RgbBackgroundWithIndexesThatStandOutFromIt) {
+  const struct {
+    const char *background;
+    sf::Color color;
+    sf::Color label;
+  } backgrounds[] = {{"#204060", sf::Color(32, 64, 96), sf::Color::White},
+                     {"#e0e0c0", sf::Color(224, 224, 192), sf::Color::Black}};
+  for (const auto &background : backgrounds) {
+    SCOPED_TRACE(background.background);
+    const sf::Image image = showPicture(spriteFile(1, 1, 1, "red", [](int) { return ' '; }),
+                                        {"--background", background.background});
+
+    EXPECT_EQ(pixelsOf(image, background.color, GAP, LABEL_ROWS, 1, 1), CELL_WIDTH * CELL_HEIGHT);
+    EXPECT_GT(pixelsOf(image, background.label, GAP, 0, 1, LABEL_ROWS), 0);
+  }
+}
+
 TEST_F(ShowTest, BackgroundAndTransparencyOptions) {
   // With a blue background the blank cells are blue; a transparent '.' is left undrawn.
   const sf::Image image = showPicture(spriteFile(1, 2, 1, "yellow", [](int) { return '.'; }),

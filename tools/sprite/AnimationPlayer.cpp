@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include "FrameDrawing.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/graphics/GraphicsManager.h"
 
@@ -44,8 +45,7 @@ void AnimationPlayer::play(int slowdown, int loops) const {
   int passes = 0;
   for (long step = 0; keepsPlaying(); step++) {
     const auto index = static_cast<std::size_t>(step / slowdown) % frames.size();
-    graphics.drawSpriteFrame(vn::Position(MARGIN, MARGIN), frames[index], false, file.getColor(),
-                             transparent);
+    drawFrame(file, frames[index], vn::Position(MARGIN, MARGIN), transparent);
     graphics.refreshDisplay();
     const bool pass_ends = (step + 1) % (slowdown * static_cast<long>(frames.size())) == 0;
     if (pass_ends && ++passes == loops) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineWindow.h"
+#include "FrameDrawing.h"
 #include "vantrel/graphics/GraphicsManager.h"
 
 namespace sprite_tool {
@@ -43,15 +44,14 @@ vn::Position ContactSheet::labelCorner(int index) const {
                       (index / frames_per_row) * (LABEL_ROWS + file.getHeight()));
 }
 
-void ContactSheet::draw(vn::Color label_color) const {
+void ContactSheet::draw(vn::Rgb label_color) const {
   const vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
   const std::vector<vn::Frame> &frames = file.getFrames();
   for (int index = 0; index < static_cast<int>(frames.size()); index++) {
     const vn::Position label = labelCorner(index);
     graphics.drawText(label, std::to_string(index), vn::ALIGN_LEFT, label_color);
-    graphics.drawSpriteFrame(vn::Position(label.getX(), label.getY() + LABEL_ROWS),
-                             frames[static_cast<std::size_t>(index)], false, file.getColor(),
-                             transparent);
+    drawFrame(file, frames[static_cast<std::size_t>(index)],
+              vn::Position(label.getX(), label.getY() + LABEL_ROWS), transparent);
   }
 }
 

@@ -20,7 +20,7 @@ public:
 
   /// Draws the sheet with the engine's graphics manager, on a window of the
   /// sheet's size; `label_color` is the colour of the indexes.
-  void draw(vn::Color label_color) const;
+  void draw(vn::Rgb label_color) const;
 
 private:
   /// Where the index of frame `index` goes; the frame is drawn below it.

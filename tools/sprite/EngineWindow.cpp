@@ -7,7 +7,7 @@
 
 namespace sprite_tool {
 
-EngineWindow::EngineWindow(int columns, int rows, const std::string &title, vn::Color background,
+EngineWindow::EngineWindow(int columns, int rows, const std::string &title, vn::Rgb background,
                            Visibility visibility) {
   vn::Config &config = vn::Config::getInstance();
   config.setWindowHorizontalChars(columns);

@@ -20,7 +20,7 @@ class EngineWindow {
 public:
   enum Visibility { SHOWN, HIDDEN };
 
-  EngineWindow(int columns, int rows, const std::string &title, vn::Color background,
+  EngineWindow(int columns, int rows, const std::string &title, vn::Rgb background,
                Visibility visibility);
   ~EngineWindow();
   EngineWindow(const EngineWindow &) = delete;

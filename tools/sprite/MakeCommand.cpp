@@ -1,5 +1,6 @@
 #include "MakeCommand.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -60,9 +61,13 @@ int MakeCommand::run(const CommandLine &command_line) const {
   }
   TextArt art(marker, *tab_width);
   const std::string input = operands.empty() ? STANDARD_STREAM : operands[0];
-  const char blank = *transparent != '\0' ? *transparent : SPACE;
-  if (!readText(input, art) || !checkText(input, art, *transparent) ||
-      !writeSprite(command_line.get(OUTPUT, STANDARD_STREAM), color_name, art, blank)) {
+  const std::string name = input == STANDARD_STREAM ? STANDARD_INPUT_NAME : input;
+  if (!readText(input, art) || !checkText(name, art, *transparent)) {
+    return EXIT_PROBLEMS;
+  }
+  const std::vector<vn::Frame> frames = art.makeFrames(*transparent != '\0' ? *transparent : SPACE);
+  if (!checkColors(name, frames) ||
+      !writeSprite(command_line.get(OUTPUT, STANDARD_STREAM), color_name, art, frames)) {
     return EXIT_PROBLEMS;
   }
   return EXIT_DONE;
@@ -82,12 +87,10 @@ bool MakeCommand::readText(const std::string &input, TextArt &art) const {
   return true;
 }
 
-bool MakeCommand::checkText(const std::string &input, const TextArt &art, char transparent) const {
-  const std::string name = input == STANDARD_STREAM ? STANDARD_INPUT_NAME : input;
+bool MakeCommand::checkText(const std::string &name, const TextArt &art, char transparent) const {
   for (const TextArt::Undrawable &undrawable : art.getUndrawables()) {
     err << name << ':' << undrawable.line << ':' << undrawable.column
-        << ": error: " << undrawable.name
-        << " cannot be drawn: the engine draws printable ASCII only\n";
+        << ": error: " << undrawable.description << '\n';
   }
   if (!art.getUndrawables().empty()) {
     return false;
@@ -105,9 +108,30 @@ bool MakeCommand::checkText(const std::string &input, const TextArt &art, char t
   return true;
 }
 
+/// The palette SpriteFile::write makes has an entry for each different
+/// colouring of a cell; true colour art may need more than a file may hold.
+bool MakeCommand::checkColors(const std::string &name, const std::vector<vn::Frame> &frames) const {
+  std::vector<vn::CellColors> different;
+  for (const vn::Frame &frame : frames) {
+    for (const vn::CellColors &colors : frame.getCellColors()) {
+      if (colors != vn::CellColors{} &&
+          std::find(different.begin(), different.end(), colors) == different.end()) {
+        different.push_back(colors);
+      }
+    }
+  }
+  if (different.size() > static_cast<std::size_t>(vn::MAX_PALETTE_COLORS)) {
+    vn::SpriteReport(err).reportError(
+        name, std::to_string(different.size()) + " different colourings of cells, a sprite holds " +
+                  std::to_string(vn::MAX_PALETTE_COLORS) + " at most");
+    return false;
+  }
+  return true;
+}
+
 bool MakeCommand::writeSprite(const std::string &output, const std::string &color_name,
-                              const TextArt &art, char blank) const {
-  const vn::SpriteFile sprite(art.getWidth(), art.getHeight(), color_name, art.makeFrames(blank));
+                              const TextArt &art, const std::vector<vn::Frame> &frames) const {
+  const vn::SpriteFile sprite(art.getWidth(), art.getHeight(), color_name, frames);
   if (output == STANDARD_STREAM) {
     sprite.write(out);
     return static_cast<bool>(out.flush());

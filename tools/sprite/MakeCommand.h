@@ -3,14 +3,16 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "TextArt.h"
 
 namespace sprite_tool {
 
-/// `make [TEXT]`: turns plain text (a file, or standard input) into a sprite
-/// file, written to `--output` or to standard output.
+/// `make [TEXT]`: turns text (a file, or standard input), plain or coloured
+/// by a terminal's colour escapes, into a sprite file, written to `--output`
+/// or to standard output.
 class MakeCommand {
 public:
   MakeCommand(std::istream &in, std::ostream &out, std::ostream &err);
@@ -23,9 +25,10 @@ public:
 private:
   /// False, reported, when the text cannot be read or cannot make a sprite.
   bool readText(const std::string &input, TextArt &art) const;
-  bool checkText(const std::string &input, const TextArt &art, char transparent) const;
+  bool checkText(const std::string &name, const TextArt &art, char transparent) const;
+  bool checkColors(const std::string &name, const std::vector<vn::Frame> &frames) const;
   bool writeSprite(const std::string &output, const std::string &color_name, const TextArt &art,
-                   char blank) const;
+                   const std::vector<vn::Frame> &frames) const;
   int usageError(const std::string &message) const;
 
   std::istream &in;

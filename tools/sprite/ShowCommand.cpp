@@ -25,9 +25,12 @@ const std::string TITLE_PREFIX = "vantrel-sprite: ";
 const int SLOWDOWN_DEFAULT = 4;
 const int LOOPS_DEFAULT = 0; ///< no end
 
-/// The indexes stand out from any background.
-vn::Color labelColor(vn::Color background) {
-  return background == vn::WHITE ? vn::BLACK : vn::WHITE;
+const int LIGHT_CHANNEL_SUM = 3 * 255 / 2; ///< from here on a background is light
+
+/// The indexes stand out from any background: black on light ones, white on dark ones.
+vn::Rgb labelColor(vn::Rgb background) {
+  const int sum = background.red + background.green + background.blue;
+  return vn::screenColor(sum > LIGHT_CHANNEL_SUM ? vn::BLACK : vn::WHITE);
 }
 
 } // namespace
@@ -52,9 +55,9 @@ int ShowCommand::run(const CommandLine &command_line) const {
   if (!transparent) {
     return usageError(TRANSPARENT + " takes one printable ASCII character");
   }
-  vn::Color background = vn::BLACK;
+  vn::Rgb background = vn::screenColor(vn::BLACK);
   if (command_line.has(BACKGROUND) &&
-      !vn::colorFromName(command_line.get(BACKGROUND, ""), background)) {
+      !vn::rgbFromText(command_line.get(BACKGROUND, ""), background)) {
     return usageError("unknown color '" + command_line.get(BACKGROUND, "") + "'");
   }
   const std::optional<int> slowdown = command_line.getNumber(SLOWDOWN, SLOWDOWN_DEFAULT, 1);
@@ -82,7 +85,7 @@ int ShowCommand::run(const CommandLine &command_line) const {
 }
 
 int ShowCommand::writeSheet(const vn::SpriteFile &file, const std::string &picture,
-                            char transparent, vn::Color background) const {
+                            char transparent, vn::Rgb background) const {
   const ContactSheet sheet(file, transparent);
   const EngineWindow window(sheet.getColumns(), sheet.getRows(), TITLE_PREFIX + picture, background,
                             EngineWindow::HIDDEN);
@@ -104,7 +107,7 @@ int ShowCommand::writeSheet(const vn::SpriteFile &file, const std::string &pictu
 }
 
 int ShowCommand::play(const vn::SpriteFile &file, const std::string &title, char transparent,
-                      vn::Color background, int slowdown, int loops) const {
+                      vn::Rgb background, int slowdown, int loops) const {
   const AnimationPlayer player(file, transparent);
   const EngineWindow window(player.getColumns(), player.getRows(), title, background,
                             EngineWindow::SHOWN);

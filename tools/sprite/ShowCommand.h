@@ -25,9 +25,9 @@ public:
 
 private:
   int writeSheet(const vn::SpriteFile &file, const std::string &picture, char transparent,
-                 vn::Color background) const;
+                 vn::Rgb background) const;
   int play(const vn::SpriteFile &file, const std::string &title, char transparent,
-           vn::Color background, int slowdown, int loops) const;
+           vn::Rgb background, int slowdown, int loops) const;
   int usageError(const std::string &message) const;
 
   std::ostream &out;

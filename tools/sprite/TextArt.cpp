@@ -5,6 +5,8 @@
 #include <istream>
 #include <utility>
 
+#include "vantrel/core/Utf8.h"
+
 namespace sprite_tool {
 
 namespace {
@@ -12,74 +14,31 @@ namespace {
 const char TAB = '\t';
 const char SPACE = ' ';
 const char CARRIAGE_RETURN = '\r';
-const unsigned char FIRST_PRINTABLE = 0x20;
-const unsigned char LAST_PRINTABLE = 0x7e;
-const unsigned char FIRST_NON_ASCII = 0x80;
+const char32_t FIRST_PRINTABLE = 0x20;
+const char32_t DELETE = 0x7f;
+const char32_t LAST_CONTROL = 0x9f; ///< the C1 controls end here
 
-// UTF-8: the lead byte of a sequence tells its length, and every further
-// byte carries 6 bits under the continuation mark.
-struct Utf8Lead {
-  unsigned char mask;
-  unsigned char value;
-  std::string::size_type length;
-};
-const Utf8Lead UTF8_LEADS[] = {{0xe0, 0xc0, 2}, {0xf0, 0xe0, 3}, {0xf8, 0xf0, 4}};
-const unsigned char CONTINUATION_MASK = 0xc0;
-const unsigned char CONTINUATION_MARK = 0x80;
-const unsigned char CONTINUATION_BITS = 0x3f;
-const int BITS_PER_CONTINUATION = 6;
-
-bool isPrintable(unsigned char byte) {
-  return byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE;
+bool isControl(char32_t code_point) {
+  return code_point < FIRST_PRINTABLE || (code_point >= DELETE && code_point <= LAST_CONTROL);
 }
 
-std::string formatted(const char *format, unsigned long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
+/// "0x07": how messages name a byte or a control character.
+std::string hexNumber(unsigned long value) {
+  char text[sizeof "0xffffffff"];
+  std::snprintf(text, sizeof text, "0x%02lx", value);
   return text;
 }
 
-/// The length of the UTF-8 sequence at `start`, or 0 when there is none.
-std::string::size_type utf8Length(const std::string &line, std::string::size_type start) {
-  const unsigned char lead = static_cast<unsigned char>(line[start]);
-  for (const Utf8Lead &form : UTF8_LEADS) {
-    if ((lead & form.mask) != form.value || start + form.length > line.size()) {
-      continue;
-    }
-    for (std::string::size_type i = 1; i < form.length; i++) {
-      if ((static_cast<unsigned char>(line[start + i]) & CONTINUATION_MASK) != CONTINUATION_MARK) {
-        return 0;
-      }
-    }
-    return form.length;
+/// Why `code_point` cannot take a cell of a sprite, or nothing when it can.
+std::optional<std::string> undrawableReason(char32_t code_point) {
+  if (isControl(code_point)) {
+    return "control character " + hexNumber(code_point) + " cannot be drawn";
   }
-  return 0;
-}
-
-unsigned long codePoint(const std::string &sequence) {
-  const unsigned char lead_bits = static_cast<unsigned char>(0x7f >> sequence.size());
-  unsigned long code = static_cast<unsigned char>(sequence[0]) & lead_bits;
-  for (std::string::size_type i = 1; i < sequence.size(); i++) {
-    code = (code << BITS_PER_CONTINUATION) |
-           (static_cast<unsigned char>(sequence[i]) & CONTINUATION_BITS);
+  if (vn::isWideCharacter(code_point)) {
+    return "'" + vn::encodeUtf8(code_point) + "' (" + vn::codePointName(code_point) +
+           ") takes two cells; a sprite's cell holds one";
   }
-  return code;
-}
-
-/// The character that starts at `start` as a person would name it, and how
-/// many bytes it takes.
-std::pair<std::string, std::string::size_type> nameCharacter(const std::string &line,
-                                                             std::string::size_type start) {
-  const unsigned char byte = static_cast<unsigned char>(line[start]);
-  if (byte < FIRST_NON_ASCII) {
-    return {formatted("control character 0x%02lx", byte), 1};
-  }
-  const std::string::size_type length = utf8Length(line, start);
-  if (length == 0) {
-    return {formatted("byte 0x%02lx", byte), 1};
-  }
-  const std::string sequence = line.substr(start, length);
-  return {"'" + sequence + "' " + formatted("(U+%04lX)", codePoint(sequence)), length};
+  return std::nullopt;
 }
 
 } // namespace
@@ -100,9 +59,11 @@ void TextArt::read(std::istream &in) {
 }
 
 void TextArt::readLine(const std::string &line, int line_number) {
-  const bool is_marker = marker ? line == *marker : line.empty();
+  Row row = cellsOf(line, line_number);
+  // Escapes alone write nothing: a blank line of coloured text is blank.
+  const bool is_marker = marker ? textOf(row) == *marker : row.empty();
   if (!is_marker) {
-    frame.push_back(drawablePart(line, line_number));
+    frame.push_back(std::move(row));
     after_marker = false;
     return;
   }
@@ -110,33 +71,60 @@ void TextArt::readLine(const std::string &line, int line_number) {
     endFrame();
   } else if (marker && after_marker) {
     // Two named markers in a row hold a blank frame; extra blank lines hold none.
-    frames.push_back({""});
+    frames.push_back({Row()});
   }
   after_marker = true;
 }
 
-std::string TextArt::drawablePart(const std::string &line, int line_number) {
-  std::string drawable;
-  int column = 0;
+TextArt::Row TextArt::cellsOf(const std::string &line, int line_number) {
+  Row row;
   for (std::string::size_type i = 0; i < line.size();) {
-    const unsigned char byte = static_cast<unsigned char>(line[i]);
-    if (byte == TAB) {
-      const int stop = (column / tab_width + 1) * tab_width;
-      drawable.append(static_cast<std::string::size_type>(stop - column), SPACE);
-      column = stop;
+    const int column = static_cast<int>(row.size()) + 1;
+    if (line[i] == TAB) {
+      const auto tab = static_cast<std::size_t>(tab_width);
+      const std::size_t stop = (row.size() / tab + 1) * tab;
+      row.resize(stop, Cell{SPACE, terminal.getColors()});
       i++;
-    } else if (isPrintable(byte)) {
-      drawable += static_cast<char>(byte);
-      column++;
-      i++;
+    } else if (line[i] == TerminalColors::ESCAPE) {
+      const TerminalColors::Escape escape = terminal.read(line, i);
+      if (escape.problem) {
+        undrawables.push_back({line_number, column,
+                               "escape '" +
+                                   TerminalColors::printable(line.substr(i, escape.length)) + "' " +
+                                   *escape.problem});
+      }
+      i += escape.length;
     } else {
-      auto [name, length] = nameCharacter(line, i);
-      undrawables.push_back({line_number, column + 1, name});
-      column++;
-      i += length;
+      i += readCharacter(line, i, line_number, row);
     }
   }
-  return drawable;
+  return row;
+}
+
+std::string::size_type TextArt::readCharacter(const std::string &line, std::string::size_type start,
+                                              int line_number, Row &row) {
+  char32_t code_point = 0;
+  std::size_t length = 0;
+  std::optional<std::string> reason;
+  if (!vn::readUtf8Character(line, start, code_point, length)) {
+    reason = "byte " + hexNumber(static_cast<unsigned char>(line[start])) + " is not UTF-8";
+  } else {
+    reason = undrawableReason(code_point);
+  }
+  // What cannot be drawn still takes its cell, so that later columns are told as they look.
+  row.push_back(Cell{reason ? SPACE : code_point, terminal.getColors()});
+  if (reason) {
+    undrawables.push_back({line_number, static_cast<int>(row.size()), *reason});
+  }
+  return length;
+}
+
+std::string TextArt::textOf(const Row &row) {
+  std::string text;
+  for (const Cell &cell : row) {
+    text += vn::encodeUtf8(cell.character);
+  }
+  return text;
 }
 
 void TextArt::endFrame() {
@@ -151,9 +139,9 @@ int TextArt::getFrameCount() const {
 }
 
 int TextArt::getWidth() const {
-  std::string::size_type width = 0;
+  std::size_t width = 0;
   for (const auto &rows : frames) {
-    for (const std::string &row : rows) {
+    for (const Row &row : rows) {
       width = std::max(width, row.size());
     }
   }
@@ -161,7 +149,7 @@ int TextArt::getWidth() const {
 }
 
 int TextArt::getHeight() const {
-  std::vector<std::string>::size_type height = 0;
+  std::vector<Row>::size_type height = 0;
   for (const auto &rows : frames) {
     height = std::max(height, rows.size());
   }
@@ -174,8 +162,9 @@ const std::vector<TextArt::Undrawable> &TextArt::getUndrawables() const {
 
 bool TextArt::holds(char ch) const {
   for (const auto &rows : frames) {
-    for (const std::string &row : rows) {
-      if (row.find(ch) != std::string::npos) {
+    for (const Row &row : rows) {
+      if (std::any_of(row.begin(), row.end(),
+                      [ch](const Cell &cell) { return cell.character == char32_t(ch); })) {
         return true;
       }
     }
@@ -184,20 +173,35 @@ bool TextArt::holds(char ch) const {
 }
 
 std::vector<vn::Frame> TextArt::makeFrames(char blank) const {
-  const int width = getWidth();
-  const int height = getHeight();
   std::vector<vn::Frame> made;
   for (const auto &rows : frames) {
-    std::string frame_str;
-    for (int y = 0; y < height; y++) {
-      std::string row = y < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(y)] : "";
-      row.resize(static_cast<std::string::size_type>(width), SPACE);
-      std::replace(row.begin(), row.end(), SPACE, blank);
-      frame_str += row;
-    }
-    made.emplace_back(width, height, frame_str);
+    made.push_back(makeFrame(rows, blank));
   }
   return made;
+}
+
+vn::Frame TextArt::makeFrame(const std::vector<Row> &rows, char blank) const {
+  const int width = getWidth();
+  const int height = getHeight();
+  std::string frame_str;
+  std::vector<vn::CellColors> cell_colors;
+  for (int y = 0; y < height; y++) {
+    Row row = y < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(y)] : Row();
+    row.resize(static_cast<std::size_t>(width), Cell{SPACE, {}});
+    for (const Cell &cell : row) {
+      // A space shows its background only; one without is left to the drawing.
+      const bool shown = cell.character != SPACE || cell.colors.background;
+      frame_str += shown ? vn::encodeUtf8(cell.character) : std::string(1, blank);
+      cell_colors.push_back(cell.character == SPACE
+                                ? vn::CellColors{std::nullopt, cell.colors.background}
+                                : cell.colors);
+    }
+  }
+  if (std::all_of(cell_colors.begin(), cell_colors.end(),
+                  [](const vn::CellColors &colors) { return colors == vn::CellColors{}; })) {
+    cell_colors.clear();
+  }
+  return vn::Frame(width, height, frame_str, cell_colors);
 }
 
 } // namespace sprite_tool

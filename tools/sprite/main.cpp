@@ -19,17 +19,22 @@ const char *const USAGE = R"(usage:
       Exit status 0 only when every file loads.
   vantrel-sprite make [TEXT] [--output FILE] [--color NAME] [--marker LINE]
                       [--transparent CHAR] [--tab-width N]
-      Turns plain text (TEXT, or standard input) into a sprite file, written
-      to FILE or standard output. Frames are separated by blank lines, or by
-      lines that are exactly LINE; lines are padded with spaces (or CHAR) to
-      the widest one; tabs stop every N columns (8).
+      Turns text (TEXT, or standard input) into a sprite file, written to
+      FILE or standard output. The text is UTF-8, one cell per character
+      (characters two cells wide are refused); terminal colour escapes
+      (ESC[...m: 30-37, 90-97, 38;5;N, 38;2;R;G;B, their backgrounds, 0, 39,
+      49), as coloured banner programs print them, give cells their own
+      colours; other escapes are refused. Frames are separated by blank
+      lines, or by lines that are exactly LINE; lines are padded with spaces
+      (or CHAR) to the widest one; tabs stop every N columns (8).
   vantrel-sprite show FILE [--output PICTURE] [--transparent CHAR]
-                      [--background NAME] [--play [--slowdown N] [--loops N]]
+                      [--background COLOR] [--play [--slowdown N] [--loops N]]
       Draws every frame of FILE with the engine into a PNG contact sheet
       (PICTURE, or FILE with the extension .png), or with --play shows the
       animation in a window, each frame for N steps of 33 ms (4), until the
       window is closed, Escape or Q is pressed, or it has played N times.
-Colors: black, red, green, yellow, blue, magenta, cyan, white (and default).
+Colors: black, red, green, yellow, blue, magenta, cyan, white, #rrggbb (and
+default for NAME).
 )";
 
 int usageError(const std::string &message) {
