@@ -80,6 +80,10 @@ void WebCellSurface::clear(Rgb color) {
   pixels.fill(color);
 }
 
+bool WebCellSurface::hasCharacter(std::uint32_t code_point) const {
+  return atlas.hasCharacter(code_point);
+}
+
 void WebCellSurface::setDrawingPath(DrawingPath) {}
 
 void WebCellSurface::setKeyRepeat(bool repeat) {

@@ -26,6 +26,8 @@ public:
   void finishDrawing() override;
   void present() override;
   void clear(Rgb color) override;
+  /// From the font the glyphs are rasterised from.
+  bool hasCharacter(std::uint32_t code_point) const override;
   /// The page has one way of drawing; any path gives the same pixels.
   void setDrawingPath(DrawingPath path) override;
   void setKeyRepeat(bool repeat) override;
