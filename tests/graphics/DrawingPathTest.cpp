@@ -44,11 +44,12 @@ enum class Match {
   /// the same glyph quad apart depending on the draws before it, which only
   /// drawing cell by cell repeats.
   EDGES_ONE_LEVEL_APART,
-  /// As EDGES_ONE_LEVEL_APART, at any scale, where glyph edges in colours
-  /// other than the eight blend over other colours: Mesa's software
-  /// rasteriser rounds such a blend a level apart depending on what was drawn
-  /// elsewhere before it (in a reduced case, not with its linear rasteriser
-  /// turned off), and channels of 0 and 255 alone leave nothing to round.
+  /// As EDGES_ONE_LEVEL_APART, on whole-pixel shapes too, where glyph edges
+  /// in colours of any value blend over backgrounds of any colour: Mesa's
+  /// software rasteriser blends some draws one way and some another (its
+  /// linear rasteriser, which takes a draw or not by what else is drawn
+  /// around it), and the two round such a blend a level apart; channels of 0
+  /// and 255 alone round alike.
   BLENDS_ONE_LEVEL_APART,
 };
 

@@ -10,6 +10,7 @@ namespace vn {
 namespace {
 
 const int VERTICES_PER_QUAD = 6;
+const sf::Uint32 STRIKE_THROUGH_REFERENCE = U'x';
 
 bool showsDefaultView(const sf::RenderTarget &target) {
   const sf::View &view = target.getView();
@@ -39,6 +40,10 @@ void BatchedCellDrawer::draw(const CharacterCell &cell) {
   if (cell.character_size != character_size) {
     flush();
     character_size = cell.character_size;
+    // sf::Text puts the 'x' on the page first, measuring it for its strike
+    // through; so must this, for glyphs to lie where per-cell drawing's do:
+    // where a glyph lies on the page can shade its edges a level apart.
+    font->getGlyph(STRIKE_THROUGH_REFERENCE, character_size, true);
   }
   if (vertices.empty()) {
     projection = FixedPipelineProjection(target->getView());
