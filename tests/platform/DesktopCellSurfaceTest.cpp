@@ -12,8 +12,6 @@
 namespace vn {
 namespace {
 
-const Rgb BLACK = {0, 0, 0};
-
 TEST(FontCharacters, ReadsNoCharactersFromWhatIsNoFont) {
   FontCharacters characters;
   EXPECT_FALSE(characters.load("no-such-font.ttf"));
@@ -36,7 +34,7 @@ protected:
                                       "Vantrel cell surface test", 0, false, VN_TEST_FONT,
                                       GetParam()};
     ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
-    surface.clear(BLACK);
+    surface.clear(test::BLACK);
   }
 
   /// The window's pixels once `cell` is drawn, read through the window itself.

@@ -7,15 +7,13 @@
 namespace vn {
 namespace {
 
-const Rgb BLACK = {0, 0, 0};
-
 /// The page's picture of the default size, painted as WebCellSurface paints it.
 class CellPainterTest : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(painter.load(VN_TEST_FONT));
     painter.resize(test::WINDOW_WIDTH, test::WINDOW_HEIGHT);
-    painter.clear(BLACK);
+    painter.clear(test::BLACK);
   }
 
   test::PixelReader paintedPixels(const CellPicture &cell) {
