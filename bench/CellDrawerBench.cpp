@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SFML/Graphics.hpp>
+#include <time.h>
 
 #include "TranslatedCellDrawer.h"
 #include "vantrel/core/Config.h"
@@ -57,13 +58,66 @@ std::vector<vn::CharacterCell> fullScreen(int frame) {
                          cell_height - RECTANGLE_HEIGHT_SHORTFALL};
       cell.background_color = sf::Color::Black;
       cell.origin = {left, top};
-      cell.ch = static_cast<char>(FIRST_PRINTABLE + turn % PRINTABLE_COUNT);
+      cell.code_point = static_cast<sf::Uint32>(FIRST_PRINTABLE + turn % PRINTABLE_COUNT);
       cell.color = COLORS[turn % COLOR_COUNT];
       cell.character_size = CHARACTER_SIZE;
       cells.push_back(cell);
     }
   }
   return cells;
+}
+
+// Box drawing, blocks and shades, Greek, arrows and Latin-1: first and count.
+const sf::Uint32 UNICODE_RUNS[][2] = {
+    {0x2500, 128}, {0x2580, 32}, {0x0391, 17}, {0x03B1, 25}, {0x2190, 10}, {0x00C0, 64}};
+const int UNICODE_RUN_COUNT = sizeof(UNICODE_RUNS) / sizeof(UNICODE_RUNS[0]);
+
+sf::Color anyColor(int turn, int salt) {
+  return sf::Color(static_cast<sf::Uint8>(turn * 37 + salt),
+                   static_cast<sf::Uint8>(turn * 11 + 3 * salt),
+                   static_cast<sf::Uint8>(turn * 5 + 7 * salt));
+}
+
+/// `cells` of frame `frame` with characters beyond ASCII, each in a colour of
+/// any value.
+std::vector<vn::CharacterCell> withUnicode(std::vector<vn::CharacterCell> cells, int frame) {
+  for (std::size_t index = 0; index < cells.size(); index++) {
+    const int turn = static_cast<int>(index) + frame;
+    const sf::Uint32 *run = UNICODE_RUNS[turn % UNICODE_RUN_COUNT];
+    cells[index].code_point = run[0] + static_cast<sf::Uint32>(turn / UNICODE_RUN_COUNT) % run[1];
+    cells[index].color = anyColor(turn, 0);
+  }
+  return cells;
+}
+
+/// `cells` of frame `frame`, each on a background of its own, never black.
+std::vector<vn::CharacterCell> withBackgrounds(std::vector<vn::CharacterCell> cells, int frame) {
+  const int background_salt = 101;
+  for (std::size_t index = 0; index < cells.size(); index++) {
+    const sf::Color color = anyColor(static_cast<int>(index) + frame, background_salt);
+    cells[index].background_color = color == sf::Color::Black ? sf::Color(1, 1, 1) : color;
+  }
+  return cells;
+}
+
+std::vector<vn::CharacterCell> unicodeScreen(int frame) {
+  return withBackgrounds(withUnicode(fullScreen(frame), frame), frame);
+}
+
+std::vector<vn::CharacterCell> asciiOnBackgrounds(int frame) {
+  return withBackgrounds(fullScreen(frame), frame);
+}
+
+std::vector<vn::CharacterCell> unicodeOnBlack(int frame) {
+  return withUnicode(fullScreen(frame), frame);
+}
+
+/// The processor time this thread has taken: the drawer's own work, without
+/// that of the rasteriser's threads.
+Seconds threadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
 }
 
 /// One of the compared drawers, and the time its counted frames took.
@@ -120,6 +174,64 @@ void fullScreenCellDrawers(benchmark::State &state) {
   state.counters["per_cell_over_translated"] = turns[0].spent / turns[2].spent;
 }
 
+/// The batched drawer's full screen of ASCII in the eight colours (as above)
+/// and of Unicode characters in any colour on backgrounds of their own, taking
+/// turns on one window; and, to tell the two changes apart, the ASCII screen
+/// on those backgrounds and the Unicode one on black (the cleared colour,
+/// whose rectangles are left out). Needs a display and the engine's font.
+void fullScreenUnicodeBesideAscii(benchmark::State &state) {
+  sf::RenderWindow window(sf::VideoMode(WINDOW_WIDTH, WINDOW_HEIGHT), "bench");
+  sf::Font font;
+  if (!font.loadFromFile(vn::findDataFile(vn::Config::getInstance().getFontFile()))) {
+    state.SkipWithError("the engine's font was not found");
+    return;
+  }
+  vn::BatchedCellDrawer drawer(window, font);
+  using Screen = std::vector<vn::CharacterCell> (*)(int frame);
+  struct Kind {
+    const char *name;
+    Screen screen;
+    Seconds spent;
+    Seconds thread_spent;
+  };
+  Kind kinds[] = {{"ascii", fullScreen, {}, {}},
+                  {"unicode", unicodeScreen, {}, {}},
+                  {"ascii_on_backgrounds", asciiOnBackgrounds, {}, {}},
+                  {"unicode_on_black", unicodeOnBlack, {}, {}}};
+  int frame = 0;
+  auto drawFrame = [&](Screen screen) {
+    window.clear(sf::Color::Black);
+    drawer.targetCleared(sf::Color::Black);
+    for (const vn::CharacterCell &cell : screen(frame++)) {
+      drawer.draw(cell);
+    }
+    drawer.flush();
+    window.display();
+  };
+  for (auto _ : state) {
+    for (Kind &kind : kinds) {
+      drawFrame(kind.screen);
+      const Clock::time_point start = Clock::now();
+      const Seconds thread_start = threadTime();
+      for (int i = 1; i < FRAMES_PER_TURN; i++) {
+        drawFrame(kind.screen);
+      }
+      kind.thread_spent += threadTime() - thread_start;
+      kind.spent += Clock::now() - start;
+    }
+  }
+  const double frames = static_cast<double>(state.iterations()) * (FRAMES_PER_TURN - 1);
+  for (const Kind &kind : kinds) {
+    state.counters[std::string(kind.name) + "_ms"] = 1000 * kind.spent.count() / frames;
+    state.counters[std::string(kind.name) + "_thread_ms"] =
+        1000 * kind.thread_spent.count() / frames;
+  }
+  state.counters["unicode_over_ascii"] = kinds[1].spent / kinds[0].spent;
+  state.counters["backgrounds_over_ascii"] = kinds[2].spent / kinds[0].spent;
+  state.counters["unicode_on_black_over_ascii"] = kinds[3].spent / kinds[0].spent;
+}
+
 } // namespace
 
+BENCHMARK(fullScreenUnicodeBesideAscii)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(fullScreenCellDrawers)->Unit(benchmark::kMillisecond)->Iterations(20);

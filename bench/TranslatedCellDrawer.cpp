@@ -1,9 +1,6 @@
 #include "TranslatedCellDrawer.h"
 
-#include <string>
-
 #include <SFML/Graphics/RenderStates.hpp>
-#include <SFML/System/String.hpp>
 
 #include "vantrel/platform/desktop/GlyphQuad.h"
 
@@ -21,10 +18,9 @@ void TranslatedCellDrawer::draw(const CharacterCell &cell) {
     addQuad({left, top, left + box.width, top + box.height}, cell.background_color,
             GlyphQuad::WHITE_TEXELS);
   }
-  const sf::Uint32 code = sf::String(std::string(1, cell.ch))[0];
-  if (!GlyphQuad::isBlank(code)) {
-    const GlyphQuad glyph =
-        GlyphQuad::of(font->getGlyph(code, cell.character_size, true), cell.character_size);
+  if (!GlyphQuad::isBlank(cell.code_point)) {
+    const GlyphQuad glyph = GlyphQuad::of(font->getGlyph(cell.code_point, cell.character_size, true),
+                                          cell.character_size);
     addQuad(glyph.local, cell.color, glyph.texture);
   }
   sf::RenderStates states(&font->getTexture(cell.character_size));

@@ -1,7 +1,9 @@
 // Figures for the web back-end, printed to the page's console: the full
 // 80 x 24 redraw per frame (painting only, with glyph rasterisation from a
-// fresh atlas, and putting the picture on the canvas), and the frame period
-// of a loop that only sleeps to 33 ms deadlines, the floor under any game's.
+// fresh atlas, and putting the picture on the canvas; ASCII in the eight
+// colours and characters beyond it in any colour on backgrounds of their own,
+// taking turns), and the frame period of a loop that only sleeps to 33 ms
+// deadlines, the floor under any game's.
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +42,21 @@ const vn::Rgb BLACK = {0, 0, 0};
 const vn::Rgb COLORS[] = {{255, 0, 0},   {0, 255, 0},   {255, 255, 0},  {0, 0, 255},
                           {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
 
+// Box drawing, blocks, shades, Greek, arrows and Latin-1: first and count.
+const std::uint32_t UNICODE_RUNS[][2] = {
+    {0x2500, 128}, {0x2580, 32}, {0x0391, 17}, {0x03B1, 25}, {0x2190, 10}, {0x00C0, 64}};
+const int UNICODE_RUN_COUNT = 6;
+
+std::uint32_t unicodeCharacter(int turn) {
+  const std::uint32_t *run = UNICODE_RUNS[turn % UNICODE_RUN_COUNT];
+  return run[0] + static_cast<std::uint32_t>(turn / UNICODE_RUN_COUNT) % run[1];
+}
+
+vn::Rgb anyColor(int turn, int salt) {
+  return {static_cast<std::uint8_t>(turn * 37 + salt), static_cast<std::uint8_t>(turn * 11 + 3 * salt),
+          static_cast<std::uint8_t>(turn * 5 + 7 * salt)};
+}
+
 // Every cell of the grid, each frame another character and colour.
 vn::CellPicture cellOf(int column, int row, int frame) {
   const float left = static_cast<float>(column) * CELL_WIDTH;
@@ -54,25 +71,40 @@ vn::CellPicture cellOf(int column, int row, int frame) {
           CHARACTER_SIZE};
 }
 
-void forEachCell(int frame, const std::function<void(const vn::CellPicture &)> &draw) {
+// The same cell, a character beyond ASCII in any colour on its own background.
+vn::CellPicture unicodeCellOf(int column, int row, int frame) {
+  vn::CellPicture cell = cellOf(column, row, frame);
+  const int turn = column + row + frame;
+  cell.code_point = unicodeCharacter(turn);
+  cell.color = anyColor(turn, 0);
+  cell.background_color = anyColor(turn, 101);
+  return cell;
+}
+
+using CellMaker = vn::CellPicture (*)(int column, int row, int frame);
+
+void forEachCell(int frame, const std::function<void(const vn::CellPicture &)> &draw,
+                 CellMaker make = cellOf) {
   for (int row = 0; row < ROWS; row++) {
     for (int column = 0; column < COLUMNS; column++) {
-      draw(cellOf(column, row, frame));
+      draw(make(column, row, frame));
     }
   }
 }
 
+double mean(const std::vector<double> &values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 void report(const char *what, std::vector<double> milliseconds) {
   std::sort(milliseconds.begin(), milliseconds.end());
-  const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
-                      static_cast<double>(milliseconds.size());
   const double p99 = milliseconds[static_cast<std::size_t>(
       PERCENTILE_99 * static_cast<double>(milliseconds.size() - 1))];
   const auto late = std::count_if(milliseconds.begin(), milliseconds.end(),
                                   [](double value) { return value > LATE_MILLISECONDS; });
   std::printf("bench: %s: mean %.2f ms, median %.2f ms, p99 %.2f ms, over %.0f ms %.1f %%, "
               "%zu frames\n",
-              what, mean, milliseconds[milliseconds.size() / 2], p99, LATE_MILLISECONDS,
+              what, mean(milliseconds), milliseconds[milliseconds.size() / 2], p99, LATE_MILLISECONDS,
               100.0 * static_cast<double>(late) / static_cast<double>(milliseconds.size()),
               milliseconds.size());
 }
@@ -107,6 +139,29 @@ int main() {
            forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); });
            surface->present();
          }));
+  // Taking turns frame by frame, so that the machine's load falls on both alike.
+  std::vector<double> ascii_frames;
+  std::vector<double> unicode_frames;
+  // Every glyph of the turns rasterised beforehand, as in the frames above.
+  for (int frame = 0; frame < DRAW_FRAMES; frame += COLUMNS) {
+    for (CellMaker make : {cellOf, unicodeCellOf}) {
+      forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); }, make);
+    }
+  }
+  for (int frame = 0; frame < DRAW_FRAMES; frame++) {
+    for (CellMaker make : {cellOf, unicodeCellOf}) {
+      std::vector<double> &frames = make == cellOf ? ascii_frames : unicode_frames;
+      frames.push_back(timeFrames(1, [&](int) {
+                         surface->clear(BLACK);
+                         forEachCell(
+                             frame, [&](const vn::CellPicture &cell) { surface->draw(cell); },
+                             make);
+                       }).front());
+    }
+  }
+  report("full redraw, painting ASCII in the eight colours (turns)", ascii_frames);
+  report("full redraw, painting Unicode in RGB on RGB backgrounds (turns)", unicode_frames);
+  std::printf("bench: Unicode / ASCII redraw: %.2f\n", mean(unicode_frames) / mean(ascii_frames));
   vn::PixelCanvas canvas;
   canvas.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
   report("full redraw, painting with every glyph rasterised afresh",

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +44,13 @@ enum class Match {
   /// the same glyph quad apart depending on the draws before it, which only
   /// drawing cell by cell repeats.
   EDGES_ONE_LEVEL_APART,
+  /// As EDGES_ONE_LEVEL_APART, on whole-pixel shapes too, where glyph edges
+  /// in colours of any value blend over backgrounds of any colour: Mesa's
+  /// software rasteriser blends some draws one way and some another (its
+  /// linear rasteriser, which takes a draw or not by what else is drawn
+  /// around it), and the two round such a blend a level apart; channels of 0
+  /// and 255 alone round alike.
+  BLENDS_ONE_LEVEL_APART,
 };
 
 const std::size_t MOST_UNEVEN_PIXELS_PER = 1000;
@@ -206,6 +215,136 @@ Scene randomScene(unsigned int seed) {
   };
 }
 
+/// A run of code points, first and last.
+struct CodePoints {
+  std::uint32_t first;
+  std::uint32_t last;
+};
+
+/// The characters beyond ASCII that the font has: Latin-1, Greek, arrows, box
+/// drawing, blocks and shades, and the replacement character.
+const CodePoints UNICODE_RUNS[] = {
+    {0x00A1, 0x00FF}, {0x0391, 0x03A9}, {0x03B1, 0x03C9},
+    {0x2190, 0x2199}, {0x2500, 0x259F}, {0xFFFD, 0xFFFD},
+};
+
+std::vector<std::uint32_t> unicodeCharacters() {
+  std::vector<std::uint32_t> characters;
+  for (const CodePoints &run : UNICODE_RUNS) {
+    for (std::uint32_t code_point = run.first; code_point <= run.last; code_point++) {
+      characters.push_back(code_point);
+    }
+  }
+  return characters;
+}
+
+// Where GraphicsManager::drawCh puts a cell's rectangle: half a cell less
+// these pixels across and down, a pixel short of the cell's height.
+const float RECTANGLE_LEFT_INSET = 5;
+const float RECTANGLE_TOP_INSET = 12;
+const float RECTANGLE_HEIGHT_SHORTFALL = 1;
+
+/// Draws any character in any colour on a background of its own at cell
+/// (x, y) of the window, straight on the surface, placed as drawCh places one.
+void drawCell(GraphicsManager &graphics, int x, int y, std::uint32_t code_point, Rgb color,
+              Rgb background) {
+  const Position pixels = spacesToPixels(Position(x, y));
+  const float left = static_cast<float>(pixels.getX());
+  const float top = static_cast<float>(pixels.getY());
+  const float width = cellWidth();
+  const float height = cellHeight();
+  CellPicture cell;
+  cell.background = {left + width / 2 - RECTANGLE_LEFT_INSET,
+                     top + height / 2 - RECTANGLE_TOP_INSET, width,
+                     height - RECTANGLE_HEIGHT_SHORTFALL};
+  cell.background_color = background;
+  cell.origin_x = left;
+  cell.origin_y = top;
+  cell.code_point = code_point;
+  cell.color = color;
+  cell.character_size = 2 * static_cast<unsigned int>(std::min(width, height));
+  graphics.getSurface()->draw(cell);
+}
+
+const Rgb BLACK_RGB = {0, 0, 0};
+// ASCII's printable characters, from '!' on.
+const std::uint32_t FIRST_PRINTABLE = '!';
+const std::uint32_t PRINTABLE_COUNT = 94;
+
+/// Every character beyond ASCII in turn, on the cleared black, in colours of
+/// every kind: a fresh font page grows several times over while one batch
+/// queues them.
+void unicodeScene(GraphicsManager &graphics) {
+  const std::vector<std::uint32_t> characters = unicodeCharacters();
+  const int columns = graphics.getHorizontalChars();
+  for (std::size_t index = 0; index < characters.size(); index++) {
+    const int cell = static_cast<int>(index);
+    const std::uint8_t shade = static_cast<std::uint8_t>(cell * 37);
+    drawCell(graphics, cell % columns, cell / columns, characters[index],
+             {255, shade, static_cast<std::uint8_t>(255 - shade)}, BLACK_RGB);
+  }
+}
+
+/// Colours of any value, the character's and its cell's own, the cleared
+/// black among the backgrounds, over the whole window.
+void rgbColorsScene(GraphicsManager &graphics) {
+  const std::vector<std::uint32_t> characters = unicodeCharacters();
+  const int columns = graphics.getHorizontalChars();
+  for (int y = 0; y < graphics.getVerticalChars(); y++) {
+    for (int x = 0; x < columns; x++) {
+      const int cell = y * columns + x;
+      const Rgb color = {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(255 - y * 9),
+                         static_cast<std::uint8_t>(cell * 7)};
+      const Rgb background =
+          cell % 5 == 0 ? BLACK_RGB
+                        : Rgb{static_cast<std::uint8_t>(cell * 11), static_cast<std::uint8_t>(y * 5),
+                              static_cast<std::uint8_t>(x * 2)};
+      const std::uint32_t code_point =
+          cell % 2 == 0 ? FIRST_PRINTABLE + static_cast<std::uint32_t>(cell) % PRINTABLE_COUNT
+                        : characters[static_cast<std::size_t>(cell) % characters.size()];
+      drawCell(graphics, x, y, code_point, color, background);
+    }
+  }
+}
+
+/// The engine's own cells and cells of any character and colour at random
+/// from `seed`, over each other and past the window's edges; some characters
+/// are ones the font lacks, drawn as its missing-glyph box.
+Scene randomUnicodeScene(unsigned int seed) {
+  return [seed](GraphicsManager &graphics) {
+    const std::vector<std::uint32_t> characters = unicodeCharacters();
+    const std::uint32_t missing[] = {0x4E2D, 0x1F600, 0x10FFFF};
+    std::mt19937 random(seed);
+    const int margin = 3;
+    std::uniform_int_distribution<int> column(-margin, graphics.getHorizontalChars() + margin);
+    std::uniform_int_distribution<int> row(-margin, graphics.getVerticalChars() + margin);
+    std::uniform_int_distribution<std::size_t> character(0, characters.size() - 1);
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::uniform_int_distribution<int> choice(0, 19);
+    // Braced lists are read left to right, arguments in no set order.
+    const auto anyColor = [&]() {
+      return Rgb{static_cast<std::uint8_t>(channel(random)),
+                 static_cast<std::uint8_t>(channel(random)),
+                 static_cast<std::uint8_t>(channel(random))};
+    };
+    const int cells = 2 * graphics.getHorizontalChars() * graphics.getVerticalChars();
+    for (int cell = 0; cell < cells; cell++) {
+      const Position place(column(random), row(random));
+      const int what = choice(random);
+      const std::uint32_t code_point =
+          what == 1 ? missing[channel(random) % std::size(missing)] : characters[character(random)];
+      const Rgb color = anyColor();
+      const Rgb background = what < 8 ? BLACK_RGB : anyColor();
+      if (what == 0) {
+        graphics.drawCh(place, static_cast<char>(FIRST_PRINTABLE + code_point % PRINTABLE_COUNT),
+                        static_cast<Color>(color.red % 8));
+      } else {
+        drawCell(graphics, place.getX(), place.getY(), code_point, color, background);
+      }
+    }
+  };
+}
+
 /// A view set on the window, as a share of the window's size and a move in
 /// pixels: unless the share is a power of two, positions no longer land on
 /// the window's pixels in the same steps.
@@ -309,6 +448,11 @@ std::vector<DrawingCase> drawingCases() {
       {"SmallWindowSpillingGlyphs", SMALL_WINDOW, spillingGlyphs},
       {"SmallWindowBackgroundChanges", SMALL_WINDOW, backgroundChangedMidFrame},
       {"SmallWindowOutside", SMALL_WINDOW, outsideTheWindow},
+      {"UnicodeCharacters", DEFAULT_WINDOW, unicodeScene},
+      {"UnicodeCharactersGrowingAFreshPage", DEFAULT_WINDOW, unicodeScene, percentSign},
+      {"RgbColorsOnCellBackgrounds", DEFAULT_WINDOW, rgbColorsScene},
+      {"RandomUnicodeScene", DEFAULT_WINDOW, randomUnicodeScene(SEEDS[0]), nullptr,
+       Match::BLENDS_ONE_LEVEL_APART},
   };
   const std::vector<DrawingCase> uneven_cases = {
       {"FullHdWindowFullScreen", FULL_HD_WINDOW, fullScreen},

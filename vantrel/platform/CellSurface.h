@@ -108,6 +108,10 @@ public:
   /// Starts the next picture: every pixel `color`.
   virtual void clear(Rgb color) = 0;
 
+  /// Whether the font has a glyph of its own for `code_point`; false before
+  /// the font is loaded.
+  virtual bool hasCharacter(std::uint32_t code_point) const = 0;
+
   /// Draws along `path` from now on, when the back-end has more than one way.
   virtual void setDrawingPath(DrawingPath path) = 0;
 

@@ -1,9 +1,6 @@
 #include "vantrel/platform/desktop/BatchedCellDrawer.h"
 
 #include <algorithm>
-#include <string>
-
-#include <SFML/System/String.hpp>
 
 #include "vantrel/platform/desktop/FixedPipelineProjection.h"
 #include "vantrel/platform/desktop/GlyphQuad.h"
@@ -13,6 +10,7 @@ namespace vn {
 namespace {
 
 const int VERTICES_PER_QUAD = 6;
+const sf::Uint32 STRIKE_THROUGH_REFERENCE = U'x';
 
 bool showsDefaultView(const sf::RenderTarget &target) {
   const sf::View &view = target.getView();
@@ -36,16 +34,16 @@ BatchedCellDrawer::Edges BatchedCellDrawer::Edges::cutTo(const sf::IntRect &pixe
 
 BatchedCellDrawer::BatchedCellDrawer(sf::RenderTarget &new_target, const sf::Font &new_font)
     : target(&new_target), font(&new_font), character_size(0), projection(new_target.getView()),
-      target_known(false) {
-  for (std::size_t byte = 0; byte < code_points.size(); byte++) {
-    code_points[byte] = sf::String(std::string(1, static_cast<char>(byte)))[0];
-  }
-}
+      target_known(false) {}
 
 void BatchedCellDrawer::draw(const CharacterCell &cell) {
   if (cell.character_size != character_size) {
     flush();
     character_size = cell.character_size;
+    // sf::Text puts the 'x' on the page first, measuring it for its strike
+    // through; so must this, for glyphs to lie where per-cell drawing's do:
+    // where a glyph lies on the page can shade its edges a level apart.
+    font->getGlyph(STRIKE_THROUGH_REFERENCE, character_size, true);
   }
   if (vertices.empty()) {
     projection = FixedPipelineProjection(target->getView());
@@ -82,11 +80,14 @@ void BatchedCellDrawer::addRectangle(const CharacterCell &cell) {
 }
 
 void BatchedCellDrawer::addGlyph(const CharacterCell &cell) {
-  const sf::Uint32 code = code_points[static_cast<unsigned char>(cell.ch)];
-  if (GlyphQuad::isBlank(code)) {
+  if (GlyphQuad::isBlank(cell.code_point)) {
     return;
   }
-  const GlyphQuad quad = GlyphQuad::of(font->getGlyph(code, character_size, true), character_size);
+  // A glyph new to the page may grow it: its texels and those of the glyphs
+  // queued before it stay where they were, counted in pixels, and the page is
+  // sized to texture coordinates only when the batch is drawn.
+  const GlyphQuad quad =
+      GlyphQuad::of(font->getGlyph(cell.code_point, character_size, true), character_size);
   const Edges &local = quad.local;
   const Edges placed{cell.origin.x + local.left, cell.origin.y + local.top,
                      cell.origin.x + local.right, cell.origin.y + local.bottom};

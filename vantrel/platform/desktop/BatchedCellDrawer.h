@@ -1,7 +1,6 @@
 #ifndef VN_BATCHED_CELL_DRAWER_H
 #define VN_BATCHED_CELL_DRAWER_H
 
-#include <array>
 #include <vector>
 
 #include <SFML/Graphics/Vertex.hpp>
@@ -73,8 +72,6 @@ private:
   unsigned int character_size;
   /// How the target's view projects the queued cells.
   FixedPipelineProjection projection;
-  /// The code point sf::Text gives each char, as its string conversion does.
-  std::array<sf::Uint32, 256> code_points;
 
   /// Whether `cleared_color` and `drawn_area` tell what the target holds.
   bool target_known;

@@ -1,6 +1,7 @@
 #ifndef VN_CHARACTER_CELL_H
 #define VN_CHARACTER_CELL_H
 
+#include <SFML/Config.hpp>
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -19,8 +20,9 @@ struct CharacterCell {
   /// Where the character's text is placed, as sf::Text's position.
   sf::Vector2f origin;
 
-  /// The character; a space or other blank draws only the background.
-  char ch;
+  /// The character, a Unicode code point; a space or other blank draws only
+  /// the background, and one the font lacks its missing-glyph box.
+  sf::Uint32 code_point;
 
   /// The character's colour, and its size in pixels as sf::Text counts it.
   ///@{

@@ -56,14 +56,13 @@ sf::Color sfmlColor(Rgb color) {
   return sf::Color(color.red, color.green, color.blue);
 }
 
-/// The drawers take a byte, which SFML turns into its character as it always has.
 CharacterCell characterCell(const CellPicture &picture) {
   CharacterCell cell;
   cell.background = sf::FloatRect(picture.background.left, picture.background.top,
                                   picture.background.width, picture.background.height);
   cell.background_color = sfmlColor(picture.background_color);
   cell.origin = sf::Vector2f(picture.origin_x, picture.origin_y);
-  cell.ch = static_cast<char>(picture.code_point);
+  cell.code_point = picture.code_point;
   cell.color = sfmlColor(picture.color);
   cell.character_size = picture.character_size;
   return cell;
@@ -97,7 +96,7 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   window->setMouseCursorVisible(settings.show_mouse);
   setWindowProcess(window->getSystemHandle());
   askForVerticalSync(*window);
-  if (!font.loadFromFile(settings.font_file)) {
+  if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
     return NO_FONT;
   }
   drawer = makeCellDrawer(settings.drawing_path, *window, font);
@@ -141,6 +140,10 @@ void DesktopCellSurface::present() {
 void DesktopCellSurface::clear(Rgb color) {
   window->clear(sfmlColor(color));
   drawer->targetCleared(sfmlColor(color));
+}
+
+bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
+  return font_characters.has(code_point);
 }
 
 void DesktopCellSurface::setDrawingPath(DrawingPath path) {

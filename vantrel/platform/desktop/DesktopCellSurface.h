@@ -10,6 +10,7 @@
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/EventStateInputSource.h"
 #include "vantrel/platform/desktop/CellDrawer.h"
+#include "vantrel/platform/desktop/FontCharacters.h"
 #include "vantrel/platform/desktop/WindowInputSource.h"
 
 namespace vn {
@@ -29,6 +30,8 @@ public:
   void finishDrawing() override;
   void present() override;
   void clear(Rgb color) override;
+  /// As sf::Font: whether FreeType maps `code_point` to a glyph in the font.
+  bool hasCharacter(std::uint32_t code_point) const override;
   void setDrawingPath(DrawingPath path) override;
   void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;
@@ -40,6 +43,8 @@ public:
 private:
   std::string display_name;
   sf::Font font;
+  /// The same font's characters, which sf::Font does not tell.
+  FontCharacters font_characters;
   std::unique_ptr<sf::RenderWindow> window;
   std::unique_ptr<CellDrawer> drawer;
   std::unique_ptr<WindowInputSource> window_events;

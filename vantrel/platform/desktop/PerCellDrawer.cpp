@@ -1,7 +1,5 @@
 #include "vantrel/platform/desktop/PerCellDrawer.h"
 
-#include <string>
-
 #include <SFML/Graphics/RectangleShape.hpp>
 
 namespace vn {
@@ -21,7 +19,7 @@ void PerCellDrawer::draw(const CharacterCell &cell) {
   rectangle.setPosition(cell.background.left, cell.background.top);
   target->draw(rectangle);
 
-  text.setString(std::string(1, cell.ch));
+  text.setString(sf::String(cell.code_point));
   text.setCharacterSize(cell.character_size);
   text.setFillColor(cell.color);
   text.setPosition(cell.origin);

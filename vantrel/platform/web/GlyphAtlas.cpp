@@ -11,6 +11,8 @@ namespace vn {
 
 namespace {
 const int FIRST_FONT = 0;
+const int NO_GLYPH = 0;
+const std::uint32_t LAST_CODE_POINT = 0x10FFFF;
 // How far emboldening spreads each pixel, right and down.
 const int BOLD_SPREAD = 1;
 
@@ -45,7 +47,7 @@ GlyphImage embolden(const std::vector<std::uint8_t> &thin, int width, int height
 }
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : font(std::make_unique<stbtt_fontinfo>()) {}
+GlyphAtlas::GlyphAtlas() : font(std::make_unique<stbtt_fontinfo>()), loaded(false) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -54,8 +56,20 @@ bool GlyphAtlas::load(const std::string &font_file) {
   font_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   glyphs.clear();
   const int offset = stbtt_GetFontOffsetForIndex(font_bytes.data(), FIRST_FONT);
-  return !font_bytes.empty() && offset >= 0 &&
-         stbtt_InitFont(font.get(), font_bytes.data(), offset) != 0;
+  loaded = !font_bytes.empty() && offset >= 0 &&
+           stbtt_InitFont(font.get(), font_bytes.data(), offset) != 0;
+  return loaded;
+}
+
+bool GlyphAtlas::hasCharacter(std::uint32_t code_point) const {
+  return glyphIndex(code_point) != NO_GLYPH;
+}
+
+int GlyphAtlas::glyphIndex(std::uint32_t code_point) const {
+  if (!loaded || code_point > LAST_CODE_POINT) {
+    return NO_GLYPH;
+  }
+  return stbtt_FindGlyphIndex(font.get(), static_cast<int>(code_point));
 }
 
 const GlyphImage &GlyphAtlas::glyph(std::uint32_t code_point, unsigned int character_size) {
@@ -68,8 +82,8 @@ const GlyphImage &GlyphAtlas::glyph(std::uint32_t code_point, unsigned int chara
 }
 
 GlyphImage GlyphAtlas::rasterise(std::uint32_t code_point, unsigned int character_size) const {
-  const int glyph_index = stbtt_FindGlyphIndex(font.get(), static_cast<int>(code_point));
-  if (glyph_index == 0 || stbtt_IsGlyphEmpty(font.get(), glyph_index)) {
+  const int glyph_index = glyphIndex(code_point);
+  if (glyph_index == NO_GLYPH || stbtt_IsGlyphEmpty(font.get(), glyph_index)) {
     return GlyphImage();
   }
   const float scale =

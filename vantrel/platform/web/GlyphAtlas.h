@@ -41,16 +41,23 @@ public:
   /// Reads the font from `font_file`; false when it is no font.
   bool load(const std::string &font_file);
 
+  /// Whether the font has a glyph of its own for `code_point`; false before
+  /// a font is loaded.
+  bool hasCharacter(std::uint32_t code_point) const;
+
   /// The glyph of `code_point` at `character_size` pixels to the em, its
   /// baseline `character_size` below the line's top; empty for a blank or
   /// a character the font lacks.
   const GlyphImage &glyph(std::uint32_t code_point, unsigned int character_size);
 
 private:
+  /// The font's glyph for `code_point`, 0 when it has none.
+  int glyphIndex(std::uint32_t code_point) const;
   GlyphImage rasterise(std::uint32_t code_point, unsigned int character_size) const;
 
   std::vector<unsigned char> font_bytes;
   std::unique_ptr<stbtt_fontinfo> font;
+  bool loaded;
   std::map<std::pair<std::uint32_t, unsigned int>, GlyphImage> glyphs;
 };
 

@@ -1,7 +1,5 @@
 #include "vantrel/platform/web/WebCellSurface.h"
 
-#include <cmath>
-
 #include "vantrel/platform/web/PageTurn.h"
 
 extern "C" {
@@ -16,7 +14,6 @@ namespace vn {
 
 namespace {
 const char *const CANVAS_SELECTOR = "#canvas";
-const std::uint32_t SPACE = ' ';
 
 // What vn_canvas_open answers.
 enum CanvasOpening { NO_PAGE, NO_CANVAS, CANVAS_OPENED };
@@ -36,10 +33,10 @@ CellSurface::Opening WebCellSurface::open(const SurfaceSettings &settings) {
   if (opening == NO_CANVAS) {
     return NO_WINDOW;
   }
-  if (!atlas.load(settings.font_file)) {
+  if (!painter.load(settings.font_file)) {
     return NO_FONT;
   }
-  pixels.resize(settings.horizontal_pixels, settings.vertical_pixels);
+  painter.resize(settings.horizontal_pixels, settings.vertical_pixels);
   listeners = std::make_unique<PageEventListeners>(input, CANVAS_SELECTOR);
   is_open = true;
   return OPENED;
@@ -62,13 +59,7 @@ void WebCellSurface::draw(const CellPicture &cell) {
   if (!is_open) {
     return;
   }
-  pixels.fillRect(cell.background, cell.background_color);
-  if (cell.code_point == SPACE) {
-    return;
-  }
-  pixels.blendGlyph(atlas.glyph(cell.code_point, cell.character_size),
-                    static_cast<int>(std::lround(cell.origin_x)),
-                    static_cast<int>(std::lround(cell.origin_y)), cell.color);
+  painter.paint(cell);
 }
 
 // Cells are painted into the picture as they are drawn: nothing is left to finish.
@@ -76,13 +67,18 @@ void WebCellSurface::finishDrawing() {}
 
 void WebCellSurface::present() {
   if (is_open) {
-    vn_canvas_show(pixels.getBytes(), pixels.getWidth(), pixels.getHeight());
+    const PixelCanvas &picture = painter.getPicture();
+    vn_canvas_show(picture.getBytes(), picture.getWidth(), picture.getHeight());
   }
   givePageTurnIfOverdue();
 }
 
 void WebCellSurface::clear(Rgb color) {
-  pixels.fill(color);
+  painter.clear(color);
+}
+
+bool WebCellSurface::hasCharacter(std::uint32_t code_point) const {
+  return painter.hasCharacter(code_point);
 }
 
 void WebCellSurface::setDrawingPath(DrawingPath) {}

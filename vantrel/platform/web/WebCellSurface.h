@@ -4,16 +4,15 @@
 #include <memory>
 
 #include "vantrel/platform/CellSurface.h"
-#include "vantrel/platform/web/GlyphAtlas.h"
+#include "vantrel/platform/web/CellPainter.h"
 #include "vantrel/platform/web/PageEventListeners.h"
 #include "vantrel/platform/web/PageInputSource.h"
-#include "vantrel/platform/web/PixelCanvas.h"
 
 namespace vn {
 
 /// The page's canvas (the element with id "canvas") as the window: cells are painted into a
-/// picture in memory from glyphs rasterised from the font, and the picture is
-/// put on the canvas whole at each present.
+/// picture in memory from glyphs rasterised from the font (CellPainter), and
+/// the picture is put on the canvas whole at each present.
 class WebCellSurface : public CellSurface {
 public:
   WebCellSurface();
@@ -27,6 +26,8 @@ public:
   void finishDrawing() override;
   void present() override;
   void clear(Rgb color) override;
+  /// From the font the glyphs are rasterised from.
+  bool hasCharacter(std::uint32_t code_point) const override;
   /// The page has one way of drawing; any path gives the same pixels.
   void setDrawingPath(DrawingPath path) override;
   void setKeyRepeat(bool repeat) override;
@@ -34,8 +35,7 @@ public:
 
 private:
   bool is_open;
-  GlyphAtlas atlas;
-  PixelCanvas pixels;
+  CellPainter painter;
   PageInputSource input;
   std::unique_ptr<PageEventListeners> listeners;
 };
