@@ -19,6 +19,7 @@
 #include "support/TestRunDir.h"
 #include "vantrel/core/Config.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/core/Utf8.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/resources/Sprite.h"
 #include "vantrel/world/Box.h"
@@ -591,6 +592,35 @@ TEST_F(GraphicsWindowTest, WideCharactersAreRefusedAndLoggedOnce) {
                           }),
             1);
   EXPECT_EQ(cellsInColor(captureWindow(), sf::Color::Red).count({3, 1}), 0U);
+}
+
+TEST_F(GraphicsWindowTest, CharactersTheFontLacksAreDrawnAsTheReplacementAndLoggedOnce) {
+  // Columns 5 and 10 start on whole pixels, so the same glyph shades alike.
+  const char32_t old_italic_a = 0x10300;
+  EXPECT_EQ(graphics.drawCh(Position(5, 2), old_italic_a, WHITE), 0);
+  EXPECT_EQ(graphics.drawCh(Position(5, 4), old_italic_a, WHITE), 0);
+  EXPECT_EQ(graphics.drawCh(Position(10, 2), REPLACEMENT_CHARACTER, WHITE), 0);
+
+  const sf::Image image = captureWindow();
+  const int cell_width = WINDOW_WIDTH / COLUMNS;
+  const int cell_height = WINDOW_HEIGHT / ROWS;
+  int lit = 0;
+  for (int down = 0; down < cell_height; down++) {
+    for (int across = 0; across < 2 * cell_width; across++) {
+      const sf::Color drawn = cellPixel(image, 5, 2, across, down);
+      EXPECT_EQ(drawn, cellPixel(image, 10, 2, across, down)) << across << ", " << down;
+      lit += drawn != sf::Color::Black;
+    }
+  }
+  EXPECT_GT(lit, 0);
+  const std::vector<std::string> lines = test::logLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &line) {
+                            return line.find("GraphicsManager::drawCh(): The font has no "
+                                             "character U+10300.  Drawn as U+FFFD.") !=
+                                   std::string::npos;
+                          }),
+            1);
 }
 
 } // namespace

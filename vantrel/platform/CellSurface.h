@@ -92,9 +92,6 @@ public:
   /// The size of the whole screen in pixels, as far as the back-end knows it.
   virtual PixelPoint getScreenSize() const = 0;
 
-  /// Whether the font has a glyph of its own for `code_point`.
-  virtual bool hasCharacter(std::uint32_t code_point) const = 0;
-
   /// Draws `cell`, or queues it to be drawn, in order, before `present`.
   virtual void draw(const CellPicture &cell) = 0;
 

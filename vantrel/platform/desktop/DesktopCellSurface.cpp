@@ -114,11 +114,6 @@ PixelPoint DesktopCellSurface::getScreenSize() const {
   return {static_cast<int>(desktop.width), static_cast<int>(desktop.height)};
 }
 
-// Stand-in until the font is asked.
-bool DesktopCellSurface::hasCharacter(std::uint32_t) const {
-  return true;
-}
-
 void DesktopCellSurface::draw(const CellPicture &cell) {
   drawer->draw(characterCell(cell));
 }

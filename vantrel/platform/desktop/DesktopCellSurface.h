@@ -25,7 +25,6 @@ public:
   Opening open(const SurfaceSettings &settings) override;
   std::string getDisplayName() const override;
   PixelPoint getScreenSize() const override;
-  bool hasCharacter(std::uint32_t code_point) const override;
   void draw(const CellPicture &cell) override;
   void finishDrawing() override;
   void present() override;

@@ -50,11 +50,6 @@ PixelPoint WebCellSurface::getScreenSize() const {
   return {vn_screen_width(), vn_screen_height()};
 }
 
-// Stand-in until the font is asked.
-bool WebCellSurface::hasCharacter(std::uint32_t) const {
-  return true;
-}
-
 void WebCellSurface::draw(const CellPicture &cell) {
   if (!is_open) {
     return;
