@@ -20,7 +20,7 @@ VN_SCREENSHOT_DIR="$PWD/docs" ctest --test-dir "$build_dir" --output-on-failure 
 xvfb-run -a "$build_dir/tools/sprite/vantrel-sprite" show sprites/explosion-spr.txt \
   --output docs/explosion-sheet.png
 banner=$(mktemp --suffix=-spr.txt)
-"$build_dir/tools/sprite/vantrel-sprite" make tests/tools/data/vantrel-rainbow.ans --output "$banner"
+"$build_dir/tools/sprite/vantrel-sprite" make tests/tools/data/vantrel-truecolor.ans --output "$banner"
 xvfb-run -a "$build_dir/tools/sprite/vantrel-sprite" show "$banner" --output docs/banner-sheet.png
 rm -f "$banner"
 echo "Pictures written: docs/splash.png docs/menu.png docs/game.png docs/explosion-sheet.png" \
