@@ -59,8 +59,9 @@ void sleepMilliseconds(int milliseconds) {
   // number of milliseconds and the game loop's oversleep correction then
   // makes each frame exactly its frame time. Waking exactly on the tick keeps
   // the frames that the loop shows at the end of the sleep on a steady beat.
-  const std::int64_t deadline = roundUpToMillisecond(
-      wallClockNanoseconds() + static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  const std::int64_t deadline =
+      roundUpToMillisecond(wallClockNanoseconds() +
+                           static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
   waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock);
 }
 
