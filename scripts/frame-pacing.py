@@ -16,7 +16,10 @@ the game and the benchmarks (by default in build/).
 
 First, a program that does no work and sleeps to exact 33 ms deadlines
 (vantrel-timer-floor) is measured the same way: the "floor" row is the best
-pacing this machine's timers allow, whatever the game does.
+pacing this machine's timers allow, whatever the game does. Then the same
+program opens a window of the game's size on the game's display and only
+clears it and swaps its buffers at exact deadlines, timed by the same frame
+clock: the "swap floor" row is the best the display server allows.
 """
 
 import argparse
@@ -47,7 +50,7 @@ def parse_arguments():
                         help="another build of the game to measure (default: the build's)")
     parser.add_argument("--play-seconds", default=60, type=float)
     parser.add_argument("--floor-frames", default=900, type=int,
-                        help="frames of the timer floor measured first (0: none)")
+                        help="frames of each floor measured first (0: none)")
     parser.add_argument("--drawing", choices=["batched", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
     return parser.parse_args()
@@ -131,13 +134,25 @@ def wait_for_exit(game):
     sys.exit("the game did not quit")
 
 
-def measure_floor(build, frames):
+def measure_floor(floor_program, frames):
     """Wake-up times of a program that only sleeps to exact frame deadlines."""
     if frames <= 0:
         return []
-    floor = subprocess.run([str(build / "bench" / "vantrel-timer-floor"), str(frames),
-                            str(FRAME_MS)], check=True, stdout=subprocess.PIPE, text=True)
+    floor = subprocess.run([str(floor_program), str(frames), str(FRAME_MS)], check=True,
+                           stdout=subprocess.PIPE, text=True)
     return [int(line) for line in floor.stdout.split()]
+
+
+def measure_swap_floor(floor_program, frames, environment, clock_path):
+    """The swaps' starts and ends of a window that is only cleared and shown
+    at exact frame deadlines; clock_path gets the frame clock's lines."""
+    if frames <= 0:
+        return [], []
+    subprocess.run([str(floor_program), str(frames), str(FRAME_MS), "swap"], check=True,
+                   stderr=subprocess.DEVNULL,
+                   env=dict(environment, VN_FRAME_CLOCK=str(clock_path)))
+    swaps, asked, _, _ = read_clock(clock_path)
+    return swaps, asked
 
 
 def percentile(sorted_values, share):
@@ -148,11 +163,11 @@ def percentile(sorted_values, share):
 def report(name, swaps):
     periods = [(b - a) / 1e6 for a, b in zip(swaps, swaps[1:])]
     if not periods:
-        print(f"{name:8} no frames")
+        print(f"{name:10} no frames")
         return
     ordered = sorted(periods)
     late = sum(1 for period in periods if period > FRAME_MS + LATE_MARGIN_MS)
-    print(f"{name:8} {len(swaps):6} {late:6} {100 * late / len(periods):7.2f} "
+    print(f"{name:10} {len(swaps):6} {late:6} {100 * late / len(periods):7.2f} "
           f"{statistics.mean(periods):9.3f} {statistics.median(periods):8.3f} "
           f"{percentile(ordered, 0.99):8.3f} {ordered[-1]:8.3f}")
 
@@ -188,13 +203,13 @@ def report_latency(latencies):
           f"p99 {percentile(ordered, 0.99):.1f} ms, max {ordered[-1]:.1f} ms")
 
 
-def report_swap_lengths(asked, swaps, start, end):
+def report_swap_lengths(name, asked, swaps, start=0, end=None):
     """How long the buffer swaps asked for between start and end took: the
     n-th swap ends as the n-th call returns."""
     lengths = sorted((done - called) / 1e6 for called, done in zip(asked, swaps)
-                     if start <= called < end)
+                     if start <= called and (end is None or called < end))
     if lengths:
-        print(f"buffer swap in play: median {statistics.median(lengths):.2f} ms, "
+        print(f"buffer swap in {name}: median {statistics.median(lengths):.2f} ms, "
               f"p99 {percentile(lengths, 0.99):.2f} ms, max {lengths[-1]:.2f} ms")
 
 
@@ -207,7 +222,7 @@ def main():
         if not needed.exists():
             sys.exit(f"{needed} is missing: build the game and the benchmarks first")
 
-    floor = measure_floor(arguments.build.resolve(), arguments.floor_frames)
+    floor = measure_floor(floor_program, arguments.floor_frames)
     run_dir = Path(tempfile.mkdtemp(prefix="vn-frame-pacing-"))
     (run_dir / "sprites").symlink_to(ROOT / "sprites")
     config = "random_seed:7,\n"
@@ -219,9 +234,11 @@ def main():
     server, display = start_display()
     game = None
     try:
-        environment = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(clock_library),
-                           VN_FRAME_CLOCK=str(clock_path))
-        game = subprocess.Popen([str(game_path)], cwd=run_dir, env=environment,
+        environment = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(clock_library))
+        swap_floor, swap_floor_asked = measure_swap_floor(
+            floor_program, arguments.floor_frames, environment, run_dir / "swap-floor.txt")
+        game = subprocess.Popen([str(game_path)], cwd=run_dir,
+                                env=dict(environment, VN_FRAME_CLOCK=str(clock_path)),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         xdotool(display, "search", "--sync", "--name", f"^{WINDOW_TITLE}$",
                 "windowfocus", "--sync")
@@ -241,17 +258,20 @@ def main():
 
     swaps, asked, sprites, keys = read_clock(clock_path)
     late_lines = (run_dir / "vantrel.log").read_text(errors="replace").count(LATE_LOG_LINE)
-    print(f"{'phase':8} {'frames':>6} {'late':>6} {'late %':>7} {'mean ms':>9} "
+    print(f"{'phase':10} {'frames':>6} {'late':>6} {'late %':>7} {'mean ms':>9} "
           f"{'p50 ms':>8} {'p99 ms':>8} {'max ms':>8}")
     if floor:
         report("floor", floor)
+    if swap_floor:
+        report("swap floor", swap_floor)
     report("splash", [s for s in swaps if s < sprites])
     report("menu", [s for s in swaps if sprites <= s < play_start])
     report("play", [s for s in swaps if play_start <= s < play_end])
     # The same frames timed as the game asks for the swap: what the swap itself
     # adds, the X server's and the OpenGL driver's doing, is the difference.
     report("(asked)", [s for s in asked if play_start <= s < play_end])
-    report_swap_lengths(asked, swaps, play_start, play_end)
+    report_swap_lengths("the swap floor", swap_floor_asked, swap_floor)
+    report_swap_lengths("play", asked, swaps, play_start, play_end)
     report_latency(press_latencies(keys, swaps))
     print(f"\"{LATE_LOG_LINE}\" lines in the game's log: {late_lines}")
     print(f"processor time of the game per frame: {1000 * cpu_seconds / len(swaps):.2f} ms")

@@ -13,7 +13,8 @@ int readHourMicroseconds();
 
 /// Sleeps the calling thread for `milliseconds` and up to the next millisecond
 /// tick of the clock that readHourMicroseconds() reads, as a 1 ms system timer
-/// does; returns at once for 0 or less.
+/// does; returns at once for 0 or less. The desktop's returns on the tick
+/// itself, not whenever the system wakes the thread after it.
 void sleepMilliseconds(int milliseconds);
 
 /// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,

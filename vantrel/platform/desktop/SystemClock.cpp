@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "vantrel/platform/ExactWait.h"
+
 namespace vn {
 
 namespace {
@@ -11,15 +13,23 @@ const std::uint32_t MICROSECONDS_PER_MINUTE = 60000000;
 const std::uint32_t MICROSECONDS_PER_SECOND = 1000000;
 const std::uint32_t MICROSECONDS_PER_MILLISECOND = 1000;
 const long NANOSECONDS_PER_MILLISECOND = 1000000;
-const long long NANOSECONDS_PER_SECOND = 1000000000;
+const std::int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
-long long wallClockNanoseconds() {
+std::int64_t wallClockNanoseconds() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<long long>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
+  return static_cast<std::int64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
 }
 
-long long roundUpToMillisecond(long long nanoseconds) {
+void sleepUntilWallClock(std::int64_t nanoseconds) {
+  timespec wake{};
+  wake.tv_sec = static_cast<time_t>(nanoseconds / NANOSECONDS_PER_SECOND);
+  wake.tv_nsec = static_cast<long>(nanoseconds % NANOSECONDS_PER_SECOND);
+  while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
+  }
+}
+
+std::int64_t roundUpToMillisecond(std::int64_t nanoseconds) {
   return (nanoseconds + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND *
          NANOSECONDS_PER_MILLISECOND;
 }
@@ -47,14 +57,12 @@ void sleepMilliseconds(int milliseconds) {
   // Wake on a millisecond tick of the wall clock, as a 1 ms system timer does:
   // the readings tick on the same clock, so every sleep measures as a whole
   // number of milliseconds and the game loop's oversleep correction then
-  // makes each frame exactly its frame time.
-  const long long deadline = roundUpToMillisecond(
-      wallClockNanoseconds() + static_cast<long long>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
-  timespec wake{};
-  wake.tv_sec = static_cast<time_t>(deadline / NANOSECONDS_PER_SECOND);
-  wake.tv_nsec = static_cast<long>(deadline % NANOSECONDS_PER_SECOND);
-  while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
-  }
+  // makes each frame exactly its frame time. Waking exactly on the tick keeps
+  // the frames that the loop shows at the end of the sleep on a steady beat.
+  const std::int64_t deadline =
+      roundUpToMillisecond(wallClockNanoseconds() +
+                           static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock);
 }
 
 // Linux sleeps already have sub-millisecond resolution; nothing to ask for.

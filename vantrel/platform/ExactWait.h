@@ -1,0 +1,31 @@
+#ifndef VN_EXACT_WAIT_H
+#define VN_EXACT_WAIT_H
+
+#include <cstdint>
+#include <functional>
+
+namespace vn {
+
+/// How much earlier than its deadline an exact wait on the desktop sleeps
+/// to: more than most late wake-ups of a quiet machine, and little processor
+/// time a frame.
+const std::int64_t WAKE_LEAD_NANOSECONDS = 500000;
+
+/// Reads a clock in nanoseconds.
+using NanosecondReader = std::function<std::int64_t()>;
+
+/// Sleeps until a time, in nanoseconds, on the clock a NanosecondReader reads.
+using NanosecondSleeper = std::function<void(std::int64_t)>;
+
+/// Waits until `deadline` on the clock that `now` reads, and returns as soon
+/// as it has come: sleeps through `sleep_until` to `lead` nanoseconds before
+/// it, then reads the clock until the deadline. A system sleep now and then
+/// wakes up late; a wake-up later by less than the lead costs nothing, and
+/// only the lead's last stretch keeps the processor busy. Returns at once for
+/// a deadline already past.
+void waitExactlyUntil(std::int64_t deadline, std::int64_t lead, const NanosecondReader &now,
+                      const NanosecondSleeper &sleep_until);
+
+} // namespace vn
+
+#endif
