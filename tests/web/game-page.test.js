@@ -82,10 +82,21 @@ async function seeTheRunStop() {
   await see('the player drift back', playerLeftOf(player.left));
 }
 
-// Down and up at once, as a quick tap: a key still held when the menu comes
-// back would reach it too (Q there ends the program).
+// Down and up at once, as a quick tap.
 async function pressKey(code) {
   await page.keyboard.press(code);
+}
+
+// Down and up within one task of the page, so that the game reads both in
+// the same step. A key still held, or released, when the menu comes back
+// reaches the menu too, and Q there ends the program: a quick tap whose two
+// halves fall in two steps would end it.
+async function tapInOneStep(code, key) {
+  await page.evaluate((tapped, typed) => {
+    for (const type of ['keydown', 'keyup']) {
+      window.dispatchEvent(new KeyboardEvent(type, {code: tapped, key: typed}));
+    }
+  }, code, key);
 }
 
 before(async () => {
@@ -138,7 +149,7 @@ test('the game page plays from the splash through a game to its end', async (t) 
 
   await t.test('Q ends the game', async () => {
     await see('the game still on', showsGame);
-    await pressKey('KeyQ');
+    await tapInOneStep('KeyQ', 'q');
     await see('the menu', showsMenu);
   });
 
@@ -150,7 +161,7 @@ test('the game page plays from the splash through a game to its end', async (t) 
     await seeTheRunStop();
     await page.keyboard.up('KeyD');
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
-    await pressKey('KeyQ');
+    await tapInOneStep('KeyQ', 'q');
     await see('the menu', showsMenu);
   });
 
