@@ -15,11 +15,16 @@ vn_install_missing
 vn_build build -DCMAKE_BUILD_TYPE=Release
 vn_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
 
-for dir in build build-asan; do
-  echo "== Tests in $dir"
+run_tests() {
+  echo "== Tests in $1"
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
-done
+    ctest --test-dir "$@" --output-on-failure --timeout 300 -j "$(nproc)"
+}
+run_tests build
+# The two drawing paths' pixels are compared on the largest windows in the
+# release build only: the sanitizer build runs the same drawing code on the
+# smaller ones, in a fraction of the time.
+run_tests build-asan -E 'DrawingPathTest\..*/(FullHd|Large)Window'
 
 echo "== Fuzz smoke run"
 scripts/fuzz.sh --time 20
