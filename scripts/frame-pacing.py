@@ -20,10 +20,19 @@ pacing this machine's timers allow, whatever the game does. Then the same
 program opens a window of the game's size on the game's display and only
 clears it and swaps its buffers at exact deadlines, timed by the same frame
 clock: the "swap floor" row is the best the display server allows.
+
+Each program's first buffer swap shows its window as it opens, before its
+first frame: it is reported on its own, not as a frame. Of the late frames
+in play, it tells those the game asked to show late from those it asked for
+on time and the buffer swap handed over late.
 """
 
 import argparse
+import bisect
+import math
 import os
+import re
+import signal
 import shutil
 import statistics
 import subprocess
@@ -53,6 +62,9 @@ def parse_arguments():
                         help="frames of each floor measured first (0: none)")
     parser.add_argument("--drawing", choices=["batched", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
+    parser.add_argument("--trace-scheduler", action="store_true",
+                        help="also note, with perf, which other tasks ran during the frames "
+                             "handed over late (needs perf and the right to trace the system)")
     return parser.parse_args()
 
 
@@ -67,8 +79,8 @@ def start_display():
         return server, ":" + numbers.readline().strip()
 
 
-def xdotool(display, *arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=60,
+def xdotool(display, *arguments, timeout_s=60):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=timeout_s,
                    env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE)
 
 
@@ -76,6 +88,17 @@ def tap(display, key, hold_s=0.1):
     xdotool(display, "keydown", key)
     time.sleep(hold_s)
     xdotool(display, "keyup", key)
+
+
+# One round of play: runs, jumps and swings; P starts a new game whenever one
+# has ended. As xdotool commands with its own sleeps between them.
+PLAY_ROUND = ["keydown", "p", "sleep", "0.1", "keyup", "p",
+              "keydown", "d", "sleep", "0.6",
+              "keydown", "w", "sleep", "0.1", "keyup", "w", "sleep", "0.3",
+              "keyup", "d",
+              "keydown", "space", "sleep", "0.1", "keyup", "space",
+              "keydown", "a", "sleep", "0.3", "keyup", "a"]
+PLAY_ROUND_SECONDS = 1.5
 
 
 def read_clock(path):
@@ -107,19 +130,11 @@ def wait_for_splash_end(clock_path, game):
 
 
 def play(display, seconds):
-    """Runs, jumps and swings; P starts a new game whenever one has ended."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        tap(display, "p")
-        xdotool(display, "keydown", "d")
-        time.sleep(0.6)
-        tap(display, "w")
-        time.sleep(0.3)
-        xdotool(display, "keyup", "d")
-        tap(display, "space")
-        xdotool(display, "keydown", "a")
-        time.sleep(0.3)
-        xdotool(display, "keyup", "a")
+    """Plays rounds for about the given time, all sent by one xdotool: a
+    process started for every key would load the machine and the X server
+    while the game's frames are timed."""
+    rounds = max(1, math.ceil(seconds / PLAY_ROUND_SECONDS))
+    xdotool(display, *(PLAY_ROUND * rounds), timeout_s=rounds * PLAY_ROUND_SECONDS + 60)
 
 
 def wait_for_exit(game):
@@ -152,7 +167,7 @@ def measure_swap_floor(floor_program, frames, environment, clock_path):
                    stderr=subprocess.DEVNULL,
                    env=dict(environment, VN_FRAME_CLOCK=str(clock_path)))
     swaps, asked, _, _ = read_clock(clock_path)
-    return swaps, asked
+    return swaps[1:], asked[1:]
 
 
 def percentile(sorted_values, share):
@@ -213,6 +228,93 @@ def report_swap_lengths(name, asked, swaps, start=0, end=None):
               f"p99 {percentile(lengths, 0.99):.2f} ms, max {lengths[-1]:.2f} ms")
 
 
+def report_opening(asked, swaps):
+    """The window's first picture, shown as it opens: how long its swap took
+    and how long after it the first frame came."""
+    if len(swaps) > 1:
+        print(f"window opening: its first swap took {(swaps[0] - asked[0]) / 1e6:.2f} ms, "
+              f"the first frame came {(swaps[1] - swaps[0]) / 1e6:.2f} ms later")
+
+
+def late_frames(asked, swaps, start, end):
+    """The indexes of the frames shown late between start and end, split in
+    those the game asked to show late and those it asked for on time."""
+    late_ns = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
+    asked_late, handed_over_late = [], []
+    for index in range(1, len(swaps)):
+        if start <= swaps[index] < end and swaps[index] - swaps[index - 1] > late_ns:
+            if asked[index] - asked[index - 1] > late_ns:
+                asked_late.append(index)
+            else:
+                handed_over_late.append(index)
+    return asked_late, handed_over_late
+
+
+def report_late_causes(asked, swaps, start, end):
+    asked_late, handed_over_late = late_frames(asked, swaps, start, end)
+    print(f"late frames in play: {len(asked_late)} asked late by the game, "
+          f"{len(handed_over_late)} asked on time and handed over late by the swap")
+
+
+# The game's own threads, the display server, the idle task and the tracer.
+OWN_TASKS = re.compile(r"^(vantrel|llvmpipe|Xvfb|swapper|perf)")
+TASK_SWITCH = re.compile(r"^\s*([0-9.]+):.*next_comm=(.*?) next_pid=")
+
+
+def start_scheduler_trace(path):
+    if shutil.which("perf") is None:
+        sys.exit("--trace-scheduler needs perf (Debian's linux-perf)")
+    return subprocess.Popen(["perf", "record", "-q", "-a", "-e", "sched:sched_switch",
+                             "-k", "CLOCK_MONOTONIC", "-o", str(path)],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop_scheduler_trace(tracer, path):
+    """The times, in nanoseconds, at which each other task was put on a
+    processor: {name: sorted times}; a kernel worker's name without its
+    processor and queue."""
+    tracer.send_signal(signal.SIGINT)
+    tracer.wait(timeout=60)
+    script = subprocess.run(["perf", "script", "-i", str(path), "--ns", "-F", "time,trace"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    runs = {}
+    for line in script.stdout.splitlines():
+        switch = TASK_SWITCH.match(line)
+        if switch and not OWN_TASKS.match(switch.group(2)):
+            name = switch.group(2).split("/")[0]
+            runs.setdefault(name, []).append(round(float(switch.group(1)) * 1e9))
+    if not runs:
+        sys.exit("perf traced no task switch: tracing the system needs more rights")
+    return runs
+
+
+def ran_during(times, start, end):
+    return bisect.bisect_left(times, end) > bisect.bisect_left(times, start)
+
+
+def report_other_tasks(runs, asked, swaps, start, end):
+    """For each kind of late frame in play, the other tasks that ran during
+    them most often, beside how often they ran during the frames on time."""
+    asked_late, handed_over_late = late_frames(asked, swaps, start, end)
+    late_ns = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
+    on_time = [index for index in range(1, len(swaps))
+               if start <= swaps[index] < end and swaps[index] - swaps[index - 1] <= late_ns]
+
+    def share(name, frames):
+        times = runs[name]
+        return sum(ran_during(times, swaps[i - 1], swaps[i]) for i in frames) / len(frames)
+
+    for kind, late in (("asked late", asked_late), ("handed over late", handed_over_late)):
+        if not late or not on_time:
+            continue
+        lifts = sorted(((share(name, late) - share(name, on_time), name) for name in runs),
+                       reverse=True)
+        print(f"other tasks that ran during the frames {kind}:")
+        for _, name in lifts[:3]:
+            print(f"  {name:20} during {100 * share(name, late):5.1f} % of them, "
+                  f"{100 * share(name, on_time):5.1f} % of the frames on time")
+
+
 def main():
     arguments = parse_arguments()
     game_path = (arguments.game or arguments.build / "game" / "vantrel-game").resolve()
@@ -232,11 +334,14 @@ def main():
     clock_path = run_dir / "frames.txt"
 
     server, display = start_display()
-    game = None
+    game = tracer = None
+    runs = {}
     try:
         environment = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(clock_library))
         swap_floor, swap_floor_asked = measure_swap_floor(
             floor_program, arguments.floor_frames, environment, run_dir / "swap-floor.txt")
+        if arguments.trace_scheduler:
+            tracer = start_scheduler_trace(run_dir / "scheduler.data")
         game = subprocess.Popen([str(game_path)], cwd=run_dir,
                                 env=dict(environment, VN_FRAME_CLOCK=str(clock_path)),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -251,32 +356,40 @@ def main():
         time.sleep(1)
         tap(display, "q")
         cpu_seconds = wait_for_exit(game)
+        if tracer is not None:
+            runs = stop_scheduler_trace(tracer, run_dir / "scheduler.data")
     finally:
         if game is not None and game.poll() is None:
             game.kill()
+        if tracer is not None and tracer.poll() is None:
+            tracer.kill()
         server.terminate()
 
     swaps, asked, sprites, keys = read_clock(clock_path)
     late_lines = (run_dir / "vantrel.log").read_text(errors="replace").count(LATE_LOG_LINE)
+    report_opening(asked, swaps)
+    frames, frames_asked = swaps[1:], asked[1:]
     print(f"{'phase':10} {'frames':>6} {'late':>6} {'late %':>7} {'mean ms':>9} "
           f"{'p50 ms':>8} {'p99 ms':>8} {'max ms':>8}")
     if floor:
         report("floor", floor)
     if swap_floor:
         report("swap floor", swap_floor)
-    report("splash", [s for s in swaps if s < sprites])
-    report("menu", [s for s in swaps if sprites <= s < play_start])
-    report("play", [s for s in swaps if play_start <= s < play_end])
+    report("splash", [s for s in frames if s < sprites])
+    report("menu", [s for s in frames if sprites <= s < play_start])
+    report("play", [s for s in frames if play_start <= s < play_end])
     # The same frames timed as the game asks for the swap: what the swap itself
     # adds, the X server's and the OpenGL driver's doing, is the difference.
-    report("(asked)", [s for s in asked if play_start <= s < play_end])
+    report("(asked)", [s for s in frames_asked if play_start <= s < play_end])
+    report_late_causes(frames_asked, frames, play_start, play_end)
+    if runs:
+        report_other_tasks(runs, frames_asked, frames, play_start, play_end)
     report_swap_lengths("the swap floor", swap_floor_asked, swap_floor)
-    report_swap_lengths("play", asked, swaps, play_start, play_end)
-    report_latency(press_latencies(keys, swaps))
+    report_swap_lengths("play", frames_asked, frames, play_start, play_end)
+    report_latency(press_latencies(keys, frames))
     print(f"\"{LATE_LOG_LINE}\" lines in the game's log: {late_lines}")
     print(f"processor time of the game per frame: {1000 * cpu_seconds / len(swaps):.2f} ms")
     shutil.rmtree(run_dir)
-
 
 if __name__ == "__main__":
     main()

@@ -7,12 +7,14 @@
 // program reads from X appends "press <key> <server ms> <ns>" or
 // "release <key> <server ms> <ns>": the key's code, the X server's own time of
 // the event (its monotonic clock in milliseconds, 32 bits) and when the
-// program read it.
+// program read it. Only the "sprites" line is written at once; the others
+// are kept until the program exits.
 
 #include <GL/glx.h>
 #include <dlfcn.h>
 
 #include <cinttypes>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,17 +32,26 @@ long long monotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void record(const char *what, const char *detail = "") {
+// Enough for minutes of frames, so that no line is written to the file while
+// frames are timed: a write would take its time out of the frame it notes.
+const std::size_t LINE_BUFFER_BYTES = 1 << 22;
+
+/// Notes a line; it reaches the file at once if `now`, else with the lines
+/// after it, at the latest as the program exits.
+void record(const char *what, const char *detail = "", bool now = false) {
   static FILE *file = nullptr;
+  static char lines[LINE_BUFFER_BYTES];
   if (file == nullptr) {
     const char *name = std::getenv(CLOCK_FILE_VARIABLE);
     if (name == nullptr || (file = std::fopen(name, "a")) == nullptr) {
       return;
     }
+    std::setvbuf(file, lines, _IOFBF, sizeof lines);
   }
-  // Flushed at once, so that a watcher sees each line as it happens.
   std::fprintf(file, "%s %s%lld\n", what, detail, monotonicNanoseconds());
-  std::fflush(file);
+  if (now) {
+    std::fflush(file);
+  }
 }
 
 template <typename Function> Function next(const char *name) {
@@ -51,7 +62,8 @@ void noteSpriteFile(const char *path) {
   static bool noted = false;
   if (!noted && path != nullptr && std::strstr(path, SPRITE_FOLDER) != nullptr) {
     noted = true;
-    record("sprites");
+    // At once: a watcher waits for the splash screen to end.
+    record("sprites", "", true);
   }
 }
 

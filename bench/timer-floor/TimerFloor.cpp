@@ -3,11 +3,12 @@
 // wake-up in nanoseconds, one a line, so that scripts/frame-pacing.py can show
 // the game's frame periods beside the machine's own floor.
 //
-// With "swap", it opens a window of the game's size on the X display instead,
-// clears it each frame, waits for the deadline as exactly as the game loop
-// does and swaps the buffers: with the frame clock preloaded, as into the
-// game, its swaps show the best that the display server allows a game that
-// shows its frames at exact deadlines.
+// With "swap", it opens a window of the game's size on the X display instead
+// and shows it once, cleared, as the engine shows its window when it opens it.
+// Then it clears it each frame, waits for the deadline as exactly as the game
+// loop does and swaps the buffers: with the frame clock preloaded, as into
+// the game, its swaps show the best that the display server allows a game
+// that shows its frames at exact deadlines.
 //
 //   vantrel-timer-floor [FRAMES [FRAME_MILLISECONDS [swap]]]
 
@@ -61,6 +62,9 @@ void measureSwaps(int frames, std::int64_t frame) {
       sf::VideoMode(static_cast<unsigned int>(config.getWindowHorizontalPixels()),
                     static_cast<unsigned int>(config.getWindowVerticalPixels()), BITS_PER_PIXEL),
       SWAP_WINDOW_TITLE, static_cast<sf::Uint32>(config.getWindowStyle()));
+  // Shown once cleared as it opens, as the engine shows its window.
+  window.clear();
+  window.display();
   std::int64_t deadline = monotonicNanoseconds();
   for (int shown = 0; shown < frames; shown++) {
     deadline += frame;

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/OpenGL.hpp>
 #include <SFML/System/Err.hpp>
 #include <X11/Xatom.h>
@@ -52,6 +55,23 @@ void askForVerticalSync(sf::RenderWindow &window) {
   sf::err().rdbuf(terminal);
 }
 
+/// Draws a textured and a plain shape once, as every frame does (the texture
+/// a throwaway one, so that the font's page stays as it was), and shows the
+/// window cleared: the OpenGL driver builds its drawing code and the display
+/// server its copy of the window now, rather than in the game's first frames,
+/// which they would make tens of milliseconds late.
+void prepareWindow(sf::RenderWindow &window) {
+  sf::Texture texture;
+  if (texture.create(1, 1)) {
+    texture.setSmooth(true);
+    window.draw(sf::Sprite(texture));
+  }
+  window.draw(sf::RectangleShape(sf::Vector2f(1, 1)));
+  glFlush();
+  window.clear();
+  window.display();
+}
+
 sf::Color sfmlColor(Rgb color) {
   return sf::Color(color.red, color.green, color.blue);
 }
@@ -96,6 +116,7 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   window->setMouseCursorVisible(settings.show_mouse);
   setWindowProcess(window->getSystemHandle());
   askForVerticalSync(*window);
+  prepareWindow(*window);
   if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
     return NO_FONT;
   }
