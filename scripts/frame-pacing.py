@@ -62,6 +62,9 @@ def parse_arguments():
                         help="frames of each floor measured first (0: none)")
     parser.add_argument("--drawing", choices=["batched", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the run's folder (the frame clock's lines, the game's log, "
+                             "the trace) and print where it is")
     parser.add_argument("--trace-scheduler", action="store_true",
                         help="also note, with perf, which other tasks ran during the frames "
                              "handed over late (needs perf and the right to trace the system)")
@@ -250,9 +253,9 @@ def late_frames(asked, swaps, start, end):
     return asked_late, handed_over_late
 
 
-def report_late_causes(asked, swaps, start, end):
+def report_late_causes(name, asked, swaps, start, end):
     asked_late, handed_over_late = late_frames(asked, swaps, start, end)
-    print(f"late frames in play: {len(asked_late)} asked late by the game, "
+    print(f"late frames of the {name}: {len(asked_late)} asked late, "
           f"{len(handed_over_late)} asked on time and handed over late by the swap")
 
 
@@ -292,9 +295,9 @@ def ran_during(times, start, end):
     return bisect.bisect_left(times, end) > bisect.bisect_left(times, start)
 
 
-def report_other_tasks(runs, asked, swaps, start, end):
-    """For each kind of late frame in play, the other tasks that ran during
-    them most often, beside how often they ran during the frames on time."""
+def report_other_tasks(program, runs, asked, swaps, start, end):
+    """For each kind of late frame, the other tasks that ran during them most
+    often, beside how often they ran during the frames on time."""
     asked_late, handed_over_late = late_frames(asked, swaps, start, end)
     late_ns = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
     on_time = [index for index in range(1, len(swaps))
@@ -309,7 +312,7 @@ def report_other_tasks(runs, asked, swaps, start, end):
             continue
         lifts = sorted(((share(name, late) - share(name, on_time), name) for name in runs),
                        reverse=True)
-        print(f"other tasks that ran during the frames {kind}:")
+        print(f"other tasks that ran during the {program}'s frames {kind}:")
         for _, name in lifts[:3]:
             print(f"  {name:20} during {100 * share(name, late):5.1f} % of them, "
                   f"{100 * share(name, on_time):5.1f} % of the frames on time")
@@ -338,10 +341,10 @@ def main():
     runs = {}
     try:
         environment = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(clock_library))
-        swap_floor, swap_floor_asked = measure_swap_floor(
-            floor_program, arguments.floor_frames, environment, run_dir / "swap-floor.txt")
         if arguments.trace_scheduler:
             tracer = start_scheduler_trace(run_dir / "scheduler.data")
+        swap_floor, swap_floor_asked = measure_swap_floor(
+            floor_program, arguments.floor_frames, environment, run_dir / "swap-floor.txt")
         game = subprocess.Popen([str(game_path)], cwd=run_dir,
                                 env=dict(environment, VN_FRAME_CLOCK=str(clock_path)),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -381,15 +384,24 @@ def main():
     # The same frames timed as the game asks for the swap: what the swap itself
     # adds, the X server's and the OpenGL driver's doing, is the difference.
     report("(asked)", [s for s in frames_asked if play_start <= s < play_end])
-    report_late_causes(frames_asked, frames, play_start, play_end)
-    if runs:
-        report_other_tasks(runs, frames_asked, frames, play_start, play_end)
+    # The causes over the splash, the menu and play, and over the swap floor.
+    causes = [("game", frames_asked, frames, frames[0], play_end)]
+    if swap_floor:
+        causes.append(("swap floor", swap_floor_asked, swap_floor, swap_floor[0],
+                       swap_floor[-1] + 1))
+    for name, *frame_times in causes:
+        report_late_causes(name, *frame_times)
+        if runs:
+            report_other_tasks(name, runs, *frame_times)
     report_swap_lengths("the swap floor", swap_floor_asked, swap_floor)
     report_swap_lengths("play", frames_asked, frames, play_start, play_end)
     report_latency(press_latencies(keys, frames))
     print(f"\"{LATE_LOG_LINE}\" lines in the game's log: {late_lines}")
     print(f"processor time of the game per frame: {1000 * cpu_seconds / len(swaps):.2f} ms")
-    shutil.rmtree(run_dir)
+    if arguments.keep:
+        print(f"the run's folder: {run_dir}")
+    else:
+        shutil.rmtree(run_dir)
 
 if __name__ == "__main__":
     main()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -87,6 +88,67 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactWaitTest, testing::ValuesIn(WAIT_CASES),
                          [](const testing::TestParamInfo<WaitCase> &info) {
                            return std::string(info.param.name);
                          });
+
+const std::int64_t STEP_AHEAD = LEAD * 6;
+
+/// A wait with a step that takes `cost` nanoseconds; what the clock read when
+/// the step began, or -1 if it never did.
+struct SteppedWait {
+  const char *name;
+  std::int64_t start;
+  std::int64_t cost;
+  std::vector<std::int64_t> sleeps;
+  std::int64_t step_time;
+};
+
+void PrintTo(const SteppedWait &test, std::ostream *out) {
+  *out << test.name;
+}
+
+class StepBeforeDeadlineTest : public testing::TestWithParam<SteppedWait> {};
+
+TEST_P(StepBeforeDeadlineTest, DoesItsStepWhenThereIsTimeAndStillEndsOnTheDeadline) {
+  const SteppedWait &test = GetParam();
+  SteppingClock clock(test.start, 0);
+  std::int64_t step_time = -1;
+  const StepBeforeDeadline step{STEP_AHEAD, [&clock, &step_time, &test] {
+                                  step_time = clock.time;
+                                  clock.time += test.cost;
+                                }};
+
+  waitExactlyUntil(
+      DEADLINE, LEAD, [&clock] { return clock.read(); },
+      [&clock](std::int64_t wake) { clock.sleepUntil(wake); }, step);
+
+  EXPECT_EQ(step_time, test.step_time);
+  EXPECT_EQ(clock.sleeps, test.sleeps);
+  EXPECT_GE(clock.time, DEADLINE);
+  EXPECT_LE(clock.time, std::max(DEADLINE, test.step_time + test.cost) + READING_STEP * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StepBeforeDeadlineTest,
+    testing::Values(SteppedWait{"EarlyEnoughDoesTheStepThenSleepsToTheLead",
+                                0,
+                                READING_STEP,
+                                {DEADLINE - STEP_AHEAD, DEADLINE - LEAD},
+                                DEADLINE - STEP_AHEAD},
+                    SteppedWait{"BegunAfterTheStepsTimeSkipsIt",
+                                DEADLINE - STEP_AHEAD / 2,
+                                READING_STEP,
+                                {DEADLINE - LEAD},
+                                -1},
+                    SteppedWait{"StepRunningIntoTheLeadKeepsTheDeadlineWithoutSleeping",
+                                0,
+                                STEP_AHEAD - LEAD / 2,
+                                {DEADLINE - STEP_AHEAD},
+                                DEADLINE - STEP_AHEAD},
+                    SteppedWait{"StepRunningPastTheDeadlineReturnsAtOnce",
+                                0,
+                                STEP_AHEAD * 2,
+                                {DEADLINE - STEP_AHEAD},
+                                DEADLINE - STEP_AHEAD}),
+    [](const testing::TestParamInfo<SteppedWait> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vn

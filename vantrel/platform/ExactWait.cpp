@@ -3,7 +3,12 @@
 namespace vn {
 
 void waitExactlyUntil(std::int64_t deadline, std::int64_t lead, const NanosecondReader &now,
-                      const NanosecondSleeper &sleep_until) {
+                      const NanosecondSleeper &sleep_until, const StepBeforeDeadline &step) {
+  const std::int64_t step_time = deadline - step.ahead;
+  if (step.action && now() < step_time) {
+    sleep_until(step_time);
+    step.action();
+  }
   const std::int64_t wake = deadline - lead;
   if (now() < wake) {
     sleep_until(wake);

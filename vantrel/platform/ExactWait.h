@@ -17,14 +17,26 @@ using NanosecondReader = std::function<std::int64_t()>;
 /// Sleeps until a time, in nanoseconds, on the clock a NanosecondReader reads.
 using NanosecondSleeper = std::function<void(std::int64_t)>;
 
+/// Something to do once shortly before an exact wait's deadline: `action`,
+/// `ahead` nanoseconds before it (more than the wait's lead).
+struct StepBeforeDeadline {
+  std::int64_t ahead = 0;
+  std::function<void()> action;
+};
+
 /// Waits until `deadline` on the clock that `now` reads, and returns as soon
 /// as it has come: sleeps through `sleep_until` to `lead` nanoseconds before
 /// it, then reads the clock until the deadline. A system sleep now and then
 /// wakes up late; a wake-up later by less than the lead costs nothing, and
 /// only the lead's last stretch keeps the processor busy. Returns at once for
 /// a deadline already past.
+///
+/// A wait that begins before `step`'s time, and has an action, first sleeps
+/// to that time and does it; the deadline stays as it was, however long the
+/// action takes.
 void waitExactlyUntil(std::int64_t deadline, std::int64_t lead, const NanosecondReader &now,
-                      const NanosecondSleeper &sleep_until);
+                      const NanosecondSleeper &sleep_until,
+                      const StepBeforeDeadline &step = StepBeforeDeadline());
 
 } // namespace vn
 

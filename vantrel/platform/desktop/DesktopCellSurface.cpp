@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <GL/glx.h>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "vantrel/platform/desktop/CharacterCell.h"
+#include "vantrel/platform/desktop/StepBeforeWaking.h"
 
 namespace vn {
 
@@ -72,6 +74,18 @@ void prepareWindow(sf::RenderWindow &window) {
   window.display();
 }
 
+/// Has each frame's sleep make a round trip to the display server, on the
+/// window's own connection, shortly before the frame is shown. The first trip
+/// after a pause can be slow, as when the machine's memory manager has been
+/// through the processes' memory: made ahead, that cost is no longer the
+/// buffer swap's, which then hands the picture over at the deadline.
+void syncBeforeEachFrame() {
+  Display *display = glXGetCurrentDisplay();
+  if (display != nullptr) {
+    stepBeforeWaking([display] { XSync(display, False); });
+  }
+}
+
 sf::Color sfmlColor(Rgb color) {
   return sf::Color(color.red, color.green, color.blue);
 }
@@ -93,6 +107,7 @@ CharacterCell characterCell(const CellPicture &picture) {
 DesktopCellSurface::DesktopCellSurface() = default;
 
 DesktopCellSurface::~DesktopCellSurface() {
+  stepBeforeWaking(nullptr);
   input_state.reset();
   window_events.reset();
   drawer.reset();
@@ -117,6 +132,7 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   setWindowProcess(window->getSystemHandle());
   askForVerticalSync(*window);
   prepareWindow(*window);
+  syncBeforeEachFrame();
   if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
     return NO_FONT;
   }

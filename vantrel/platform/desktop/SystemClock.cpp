@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <utility>
 
 #include "vantrel/platform/ExactWait.h"
+#include "vantrel/platform/desktop/StepBeforeWaking.h"
 
 namespace vn {
 
@@ -28,6 +30,8 @@ void sleepUntilWallClock(std::int64_t nanoseconds) {
   while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
   }
 }
+
+thread_local StepBeforeDeadline step_before_waking{STEP_BEFORE_WAKING_NANOSECONDS, {}};
 
 std::int64_t roundUpToMillisecond(std::int64_t nanoseconds) {
   return (nanoseconds + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND *
@@ -62,7 +66,12 @@ void sleepMilliseconds(int milliseconds) {
   const std::int64_t deadline =
       roundUpToMillisecond(wallClockNanoseconds() +
                            static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
-  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock);
+  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock,
+                   step_before_waking);
+}
+
+void stepBeforeWaking(std::function<void()> action) {
+  step_before_waking.action = std::move(action);
 }
 
 // Linux sleeps already have sub-millisecond resolution; nothing to ask for.
