@@ -17,10 +17,11 @@ using NanosecondReader = std::function<std::int64_t()>;
 /// Sleeps until a time, in nanoseconds, on the clock a NanosecondReader reads.
 using NanosecondSleeper = std::function<void(std::int64_t)>;
 
-/// Something to do once shortly before an exact wait's deadline: `action`,
-/// `ahead` nanoseconds before it (more than the wait's lead).
+/// Something to do once shortly before an exact wait's deadline.
 struct StepBeforeDeadline {
+  /// How many nanoseconds before the deadline: more than the wait's lead.
   std::int64_t ahead = 0;
+  /// What to do then; none when empty.
   std::function<void()> action;
 };
 
