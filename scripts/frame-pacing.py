@@ -44,6 +44,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 FRAME_MS = 33
 LATE_MARGIN_MS = 1
+LATE_PERIOD_NS = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
 SPLASH_TIMEOUT_S = 60
 MENU_SECONDS = 5
 WINDOW_TITLE = "Vantrel"
@@ -242,11 +243,10 @@ def report_opening(asked, swaps):
 def late_frames(asked, swaps, start, end):
     """The indexes of the frames shown late between start and end, split in
     those the game asked to show late and those it asked for on time."""
-    late_ns = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
     asked_late, handed_over_late = [], []
     for index in range(1, len(swaps)):
-        if start <= swaps[index] < end and swaps[index] - swaps[index - 1] > late_ns:
-            if asked[index] - asked[index - 1] > late_ns:
+        if start <= swaps[index] < end and swaps[index] - swaps[index - 1] > LATE_PERIOD_NS:
+            if asked[index] - asked[index - 1] > LATE_PERIOD_NS:
                 asked_late.append(index)
             else:
                 handed_over_late.append(index)
@@ -299,9 +299,8 @@ def report_other_tasks(program, runs, asked, swaps, start, end):
     """For each kind of late frame, the other tasks that ran during them most
     often, beside how often they ran during the frames on time."""
     asked_late, handed_over_late = late_frames(asked, swaps, start, end)
-    late_ns = (FRAME_MS + LATE_MARGIN_MS) * 1_000_000
-    on_time = [index for index in range(1, len(swaps))
-               if start <= swaps[index] < end and swaps[index] - swaps[index - 1] <= late_ns]
+    on_time = [index for index in range(1, len(swaps)) if start <= swaps[index] < end
+               and swaps[index] - swaps[index - 1] <= LATE_PERIOD_NS]
 
     def share(name, frames):
         times = runs[name]
