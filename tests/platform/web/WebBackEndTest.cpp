@@ -11,7 +11,12 @@
 namespace vn {
 namespace {
 
-const std::string SCRATCH = "vn-web-backend-test.bin";
+/// A file of the running test's own: ctest runs tests side by side, in one
+/// folder, and one test's file must not be another's.
+std::string scratchFile() {
+  return std::string("vn-web-backend-") +
+         testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
+}
 
 // Files that begin like the audio the desktop plays, and files that do not.
 struct AudioFile {
@@ -25,26 +30,28 @@ const AudioFile AUDIO_FILES[] = {
 };
 
 TEST(WebAudioPlayer, LoadsOnlyFilesThatHoldAudio) {
+  const std::string scratch = scratchFile();
   for (const AudioFile &file : AUDIO_FILES) {
-    std::ofstream(SCRATCH, std::ios::binary) << file.bytes;
-    EXPECT_EQ(makeSoundPlayer()->load(SCRATCH), file.playable) << file.bytes;
-    EXPECT_EQ(makeMusicPlayer()->load(SCRATCH), file.playable) << file.bytes;
+    std::ofstream(scratch, std::ios::binary) << file.bytes;
+    EXPECT_EQ(makeSoundPlayer()->load(scratch), file.playable) << file.bytes;
+    EXPECT_EQ(makeMusicPlayer()->load(scratch), file.playable) << file.bytes;
   }
-  std::remove(SCRATCH.c_str());
+  std::remove(scratch.c_str());
   EXPECT_FALSE(makeSoundPlayer()->load("no-such-sound.wav"));
 }
 
 // Under Node there is no WebAudio: every call plays silently.
 TEST(WebAudioPlayer, PlaysSilentlyWithoutWebAudio) {
-  std::ofstream(SCRATCH, std::ios::binary) << AUDIO_FILES[0].bytes;
+  const std::string scratch = scratchFile();
+  std::ofstream(scratch, std::ios::binary) << AUDIO_FILES[0].bytes;
   std::unique_ptr<SoundPlayer> sound = makeSoundPlayer();
-  ASSERT_TRUE(sound->load(SCRATCH));
+  ASSERT_TRUE(sound->load(scratch));
   std::unique_ptr<SoundPlayer> copy = sound->copy();
   sound->play(true);
   copy->play(false);
   sound->pause();
   sound->stop();
-  std::remove(SCRATCH.c_str());
+  std::remove(scratch.c_str());
 }
 
 TEST(WebCellSurface, WithoutAPageThereIsNoDisplayAndNothingToDraw) {
