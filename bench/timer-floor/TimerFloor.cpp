@@ -23,6 +23,7 @@
 
 #include "vantrel/core/Config.h"
 #include "vantrel/platform/ExactWait.h"
+#include "vantrel/platform/desktop/PromptWakeUps.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void measureSwaps(int frames, std::int64_t frame) {
   // Shown once cleared as it opens, as the engine shows its window.
   window.clear();
   window.display();
+  vn::askForPromptWakeUps();
   std::int64_t deadline = monotonicNanoseconds();
   for (int shown = 0; shown < frames; shown++) {
     deadline += frame;

@@ -7,9 +7,9 @@
 namespace vn {
 
 /// How much earlier than its deadline an exact wait on the desktop sleeps
-/// to: more than most late wake-ups of a quiet machine, and little processor
-/// time a frame.
-const std::int64_t WAKE_LEAD_NANOSECONDS = 500000;
+/// to: more than most late wake-ups of a quiet machine once the thread asks
+/// for prompt ones, and little processor time a frame.
+const std::int64_t WAKE_LEAD_NANOSECONDS = 200000;
 
 /// Reads a clock in nanoseconds.
 using NanosecondReader = std::function<std::int64_t()>;

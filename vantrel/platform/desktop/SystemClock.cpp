@@ -5,7 +5,10 @@
 #include <ctime>
 #include <utility>
 
+#include <sys/prctl.h>
+
 #include "vantrel/platform/ExactWait.h"
+#include "vantrel/platform/desktop/PromptWakeUps.h"
 #include "vantrel/platform/desktop/StepBeforeWaking.h"
 
 namespace vn {
@@ -30,6 +33,9 @@ void sleepUntilWallClock(std::int64_t nanoseconds) {
   while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
   }
 }
+
+/// The least timer slack Linux takes: a nanosecond.
+const unsigned long PROMPT_TIMER_SLACK_NANOSECONDS = 1;
 
 thread_local StepBeforeDeadline step_before_waking{STEP_BEFORE_WAKING_NANOSECONDS, {}};
 
@@ -66,8 +72,17 @@ void sleepMilliseconds(int milliseconds) {
   const std::int64_t deadline =
       roundUpToMillisecond(wallClockNanoseconds() +
                            static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  askForPromptWakeUps();
   waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock,
                    step_before_waking);
+}
+
+void askForPromptWakeUps() {
+  thread_local bool asked = false;
+  if (!asked) {
+    prctl(PR_SET_TIMERSLACK, PROMPT_TIMER_SLACK_NANOSECONDS, 0UL, 0UL, 0UL);
+    asked = true;
+  }
 }
 
 void stepBeforeWaking(std::function<void()> action) {
