@@ -23,7 +23,7 @@
 
 #include "vantrel/core/Config.h"
 #include "vantrel/platform/ExactWait.h"
-#include "vantrel/platform/desktop/PromptWakeUps.h"
+#include "vantrel/platform/desktop/WakeUps.h"
 
 namespace {
 

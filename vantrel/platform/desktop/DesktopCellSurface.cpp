@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "vantrel/platform/desktop/CharacterCell.h"
-#include "vantrel/platform/desktop/StepBeforeWaking.h"
+#include "vantrel/platform/desktop/WakeUps.h"
 
 namespace vn {
 

@@ -8,8 +8,7 @@
 #include <sys/prctl.h>
 
 #include "vantrel/platform/ExactWait.h"
-#include "vantrel/platform/desktop/PromptWakeUps.h"
-#include "vantrel/platform/desktop/StepBeforeWaking.h"
+#include "vantrel/platform/desktop/WakeUps.h"
 
 namespace vn {
 

@@ -1,5 +1,5 @@
-#ifndef VN_STEP_BEFORE_WAKING_H
-#define VN_STEP_BEFORE_WAKING_H
+#ifndef VN_WAKE_UPS_H
+#define VN_WAKE_UPS_H
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,11 @@ const std::int64_t STEP_BEFORE_WAKING_NANOSECONDS = 3000000;
 /// empty action stops it. Per thread, so that the action runs only where it
 /// was set, with what that thread owns.
 void stepBeforeWaking(std::function<void()> action);
+
+/// Asks the system to end this thread's sleeps when they are due: by default
+/// Linux lets a sleep end up to 50 microseconds late, to merge wake-ups, and
+/// an exact wait's short lead cannot spare that. Once per thread is enough.
+void askForPromptWakeUps();
 
 } // namespace vn
 
