@@ -1,5 +1,6 @@
 #include "vantrel/core/Config.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <utility>
 
@@ -23,6 +24,7 @@ const char *const FALSE_TEXT = "false";
 const char *const STYLE_DEFAULT_NAME = "default";
 const char *const STYLE_FULLSCREEN_NAME = "fullscreen";
 const char *const RULE = "-----------------------------------";
+const char *const PLATFORM_VARIABLE = "VN_PLATFORM";
 
 /// The value of `key` in the text parsed last; empty when absent.
 std::string lookUp(const std::string &key) {
@@ -111,6 +113,25 @@ void loadDrawingPath() {
   }
 }
 
+/// The file's "platform", then the environment's VN_PLATFORM over it: a
+/// user picks a terminal for one run without editing the file.
+void loadPlatform() {
+  const std::string from_file = lookUp("platform");
+  const char *from_environment = std::getenv(PLATFORM_VARIABLE);
+  for (const std::string &value :
+       {from_file, std::string(from_environment != nullptr ? from_environment : "")}) {
+    if (value.empty()) {
+      continue;
+    }
+    SurfacePlace place;
+    if (surfacePlaceFromName(value, place)) {
+      Config::getInstance().setPlatform(place);
+    } else {
+      LogManager::getInstance().writeLog("loadConfig(): Unsupported platform '%s'", value.c_str());
+    }
+  }
+}
+
 const char *flagText(bool flag) {
   return flag ? TRUE_TEXT : FALSE_TEXT;
 }
@@ -124,8 +145,8 @@ Config::Config()
       window_vertical_chars(DEFAULT_WINDOW_VERTICAL_CHARS), window_style(WINDOW_STYLE_DEFAULT),
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
-      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED),
-      drawing_path(DRAWING_BATCHED) {}
+      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), drawing_path(DRAWING_BATCHED),
+      platform(SURFACE_AUTOMATIC) {}
 
 Config &Config::getInstance() {
   static Config instance;
@@ -245,6 +266,14 @@ void Config::setDrawingPath(DrawingPath value) {
   drawing_path = value;
 }
 
+SurfacePlace Config::getPlatform() const {
+  return platform;
+}
+
+void Config::setPlatform(SurfacePlace value) {
+  platform = value;
+}
+
 void Config::writeToLog() const {
   const LogManager &log = LogManager::getInstance();
   log.writeLog(LOG_PROGRESS, "%s", RULE);
@@ -266,6 +295,7 @@ void Config::writeToLog() const {
   log.writeLog(LOG_PROGRESS, "  Headless: %s", flagText(headless));
   log.writeLog(LOG_PROGRESS, "  Font file: %s", font_file.c_str());
   log.writeLog(LOG_PROGRESS, "  Random seed: %d", random_seed);
+  log.writeLog(LOG_PROGRESS, "  Platform: %s", surfacePlaceName(platform).c_str());
   log.writeLog(LOG_PROGRESS, "%s", RULE);
 }
 
@@ -318,6 +348,7 @@ void loadConfig(std::string config) {
   loadText("font_file", &Config::setFontFile);
   loadNumber("random_seed", &Config::setRandomSeed);
   loadDrawingPath();
+  loadPlatform();
 }
 
 } // namespace vn

@@ -6,6 +6,7 @@
 
 #include "vantrel/platform/DrawingPath.h"
 #include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/SurfacePlace.h"
 
 namespace vn {
 
@@ -129,6 +130,14 @@ public:
   void setDrawingPath(DrawingPath value);
   ///@}
 
+  /// "platform": where the game plays, "auto" (the default: a window, or the
+  /// terminal when no display can be reached), "window" or "terminal". The
+  /// environment variable VN_PLATFORM, when set, wins over the file.
+  ///@{
+  SurfacePlace getPlatform() const;
+  void setPlatform(SurfacePlace value);
+  ///@}
+
   /// Writes every setting to the log at level 1.
   void writeToLog() const;
 
@@ -149,6 +158,7 @@ private:
   std::string font_file;
   int random_seed;
   DrawingPath drawing_path;
+  SurfacePlace platform;
 };
 
 /// Whether a window size in pixels, or in cells, lies within
@@ -162,8 +172,9 @@ bool windowCharsInRange(int chars);
 /// when the file cannot be opened.
 std::string readConfig();
 
-/// Copies every recognised key of `config` into Config. A window size out of
-/// range, or an unknown colour, style or drawing name, is logged and ignored.
+/// Copies every recognised key of `config` into Config, then VN_PLATFORM. A
+/// window size out of range, or an unknown colour, style, drawing or
+/// platform name, is logged and ignored.
 void loadConfig(std::string config);
 
 } // namespace vn

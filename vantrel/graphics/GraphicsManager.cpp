@@ -134,8 +134,10 @@ int GraphicsManager::openSurface(const Config &config) {
   settings.drawing_path = drawing_path;
   settings.columns = window_horizontal_chars;
   settings.rows = window_vertical_chars;
-  std::unique_ptr<CellSurface> opened = makeCellSurface();
+  std::unique_ptr<CellSurface> opened = makeCellSurface(config.getPlatform());
   const LogManager &log = LogManager::getInstance();
+  opened->setReport(
+      [](const std::string &line) { LogManager::getInstance().writeLog("%s", line.c_str()); });
   character_checks.forget();
   switch (opened->open(settings)) {
   case CellSurface::OPENED:
@@ -239,8 +241,8 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   return 0;
 }
 
-int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment,
-                              Rgb color, std::optional<Rgb> background) const {
+int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment, Rgb color,
+                              std::optional<Rgb> background) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }

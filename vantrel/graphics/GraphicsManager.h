@@ -124,7 +124,8 @@ public:
   /// The window as the back-end gives it, or null when there is none.
   CellSurface *getSurface() const;
 
-  /// The SFML window, or null when there is none; in the desktop build only.
+  /// The SFML window, or null when there is none (the game plays in the
+  /// terminal, say); in the desktop build only.
   /// The characters queued so far are drawn on it first, so that what the
   /// caller draws or reads comes after them.
   sf::RenderWindow *getWindow() const;

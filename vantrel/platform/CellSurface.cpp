@@ -4,4 +4,6 @@ namespace vn {
 
 CellSurface::~CellSurface() = default;
 
+void CellSurface::setReport(Report) {}
+
 } // namespace vn

@@ -2,6 +2,7 @@
 #define VN_PLATFORM_CELL_SURFACE_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "vantrel/platform/InputEvent.h"
 #include "vantrel/platform/InputSource.h"
 #include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/SurfacePlace.h"
 
 namespace vn {
 
@@ -91,6 +93,10 @@ public:
     NO_FONT,    ///< the font cannot be read
   };
 
+  /// Where the back-end writes what the user should hear of later (a
+  /// terminal too small for the game, say): a line of the log.
+  using Report = std::function<void(const std::string &line)>;
+
   virtual ~CellSurface();
 
   /// Opens the window and loads the font; only an opened surface draws.
@@ -128,10 +134,18 @@ public:
 
   /// The window's events, and the keyboard and mouse state kept from them.
   virtual InputSource &getInputSource() = 0;
+
+  /// Sends what the surface has to say to `report` from now on; before
+  /// `open`, so that opening can say something too. Back-ends with nothing
+  /// to say keep the default, which drops it.
+  virtual void setReport(Report report);
 };
 
-/// The back-end's surface, not yet open.
-std::unique_ptr<CellSurface> makeCellSurface();
+/// The back-end's surface, not yet open: where `place` asks for, when the
+/// back-end has a choice. The desktop's plays in a window, or in the
+/// terminal standard output is on (SURFACE_AUTOMATIC: in the terminal only
+/// when the window system cannot be reached); a page has its canvas only.
+std::unique_ptr<CellSurface> makeCellSurface(SurfacePlace place = SURFACE_AUTOMATIC);
 
 } // namespace vn
 

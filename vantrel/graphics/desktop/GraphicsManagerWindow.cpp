@@ -5,11 +5,10 @@
 
 namespace vn {
 
-// Only the desktop back-end makes surfaces in this build, so the surface is
-// always a desktop one.
+// A game that plays in the terminal has no window.
 sf::RenderWindow *GraphicsManager::getWindow() const {
-  CellSurface *surface = getSurface();
-  return surface == nullptr ? nullptr : &static_cast<DesktopCellSurface *>(surface)->handOutWindow();
+  auto *window = dynamic_cast<DesktopCellSurface *>(getSurface());
+  return window == nullptr ? nullptr : &window->handOutWindow();
 }
 
 } // namespace vn

@@ -21,17 +21,6 @@ namespace {
 
 const unsigned int BITS_PER_PIXEL = 32;
 
-/// Whether the X display can be reached: SFML aborts the program when it cannot.
-bool canOpenDisplay(std::string &display_name) {
-  display_name = XDisplayName(nullptr);
-  Display *display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    return false;
-  }
-  XCloseDisplay(display);
-  return true;
-}
-
 /// Names this process as the window's owner (_NET_WM_PID), so that window
 /// managers and tools such as `xdotool search --pid` find the window.
 void setWindowProcess(sf::WindowHandle window) {
@@ -116,8 +105,19 @@ DesktopCellSurface::~DesktopCellSurface() {
   }
 }
 
+bool DesktopCellSurface::canReachDisplay() {
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return false;
+  }
+  XCloseDisplay(display);
+  return true;
+}
+
 CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
-  if (!canOpenDisplay(display_name)) {
+  display_name = XDisplayName(nullptr);
+  // SFML aborts the program when the display cannot be reached.
+  if (!canReachDisplay()) {
     return NO_DISPLAY;
   }
   sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
@@ -198,10 +198,6 @@ sf::RenderWindow &DesktopCellSurface::handOutWindow() {
     drawer->targetHandedOut();
   }
   return *window;
-}
-
-std::unique_ptr<CellSurface> makeCellSurface() {
-  return std::make_unique<DesktopCellSurface>();
 }
 
 } // namespace vn

@@ -35,6 +35,9 @@ public:
   void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;
 
+  /// Whether the X display (DISPLAY) can be reached.
+  static bool canReachDisplay();
+
   /// The window itself, for code that draws on it or reads it back: what is
   /// queued is drawn first, and nothing is assumed of its pixels afterwards.
   sf::RenderWindow &handOutWindow();

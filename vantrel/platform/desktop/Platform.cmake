@@ -14,3 +14,13 @@ target_link_libraries(vantrel PRIVATE X11::X11)
 # on its own, never fused into one multiply-add.
 set_property(SOURCE platform/desktop/FixedPipelineProjection.cpp APPEND PROPERTY COMPILE_OPTIONS
   -ffp-contract=off)
+
+# The same build plays in a text terminal too (platform/terminal/, chosen at
+# run time), reading the terminal's capabilities through ncurses' libtinfo.
+find_library(VANTREL_TINFO_LIBRARY NAMES tinfo REQUIRED
+  DOC "ncurses' terminfo library (Debian: libtinfo-dev)")
+find_path(VANTREL_TERM_INCLUDE_DIR term.h REQUIRED DOC "ncurses' term.h")
+target_include_directories(vantrel SYSTEM PRIVATE ${VANTREL_TERM_INCLUDE_DIR})
+# An installed engine links it by name, as its pkg-config file does.
+target_link_libraries(vantrel PRIVATE
+  $<BUILD_INTERFACE:${VANTREL_TINFO_LIBRARY}> $<INSTALL_INTERFACE:tinfo>)

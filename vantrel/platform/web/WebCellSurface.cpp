@@ -86,7 +86,8 @@ InputSource &WebCellSurface::getInputSource() {
   return input;
 }
 
-std::unique_ptr<CellSurface> makeCellSurface() {
+// A page has its canvas only.
+std::unique_ptr<CellSurface> makeCellSurface(SurfacePlace) {
   return std::make_unique<WebCellSurface>();
 }
 

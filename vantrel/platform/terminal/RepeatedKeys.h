@@ -1,0 +1,61 @@
+#ifndef VN_TERMINAL_REPEATED_KEYS_H
+#define VN_TERMINAL_REPEATED_KEYS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "vantrel/platform/KeyCode.h"
+
+namespace vn {
+
+/// Which keys are held, for a terminal that tells only that a key was typed:
+/// a held key is its auto-repeat, and it counts as released when its repeats
+/// stop. A key that has not repeated yet counts as held for the terminal's
+/// repeat delay and a margin (FIRST_REPEAT_WAIT_MS until the first repeat
+/// of any key shows the delay); once it repeats, it counts as released
+/// REPEAT_GAP_FACTOR repeat intervals after its last repeat, and never
+/// sooner than MIN_RELEASE_AFTER_REPEAT_MS. Times are milliseconds of any
+/// steady clock.
+class RepeatedKeys {
+public:
+  /// The wait for a first repeat before any was seen: longer than the usual
+  /// delays (X's default 660 ms, most desktops' 500 ms).
+  static const std::int64_t FIRST_REPEAT_WAIT_MS = 700;
+  /// Added to a measured repeat delay, for the terminal's and the network's jitter.
+  static const std::int64_t DELAY_MARGIN_MS = 80;
+  /// Repeat delays below this are not learnt: they are a key tapped twice.
+  static const std::int64_t MIN_REPEAT_DELAY_MS = 200;
+  static const std::int64_t MIN_RELEASE_AFTER_REPEAT_MS = 150;
+  static const std::int64_t REPEAT_GAP_FACTOR = 3;
+
+  /// Whether a key typed at `now` repeats one already held (true), or goes down.
+  bool typed(KeyCode key, std::int64_t now);
+
+  /// The held keys whose repeats have stopped by `now`; they are up from now on.
+  std::vector<KeyCode> releasedBy(std::int64_t now);
+
+  /// Forgets every held key (keys now go to another window).
+  void forget();
+
+  /// How long a key that has not repeated yet counts as held.
+  std::int64_t firstRepeatWait() const;
+
+private:
+  struct HeldKey {
+    KeyCode key;
+    std::int64_t last_typed;
+    std::int64_t first_typed;
+    std::int64_t first_repeat;
+    int repeats;
+  };
+
+  std::int64_t releaseTime(const HeldKey &held) const;
+
+  std::vector<HeldKey> held;
+  std::int64_t measured_delay = 0;
+  std::int64_t measured_interval = 0;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,263 @@
+#include "vantrel/platform/terminal/TerminalSession.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "vantrel/platform/terminal/TerminalBytes.h"
+
+namespace vn {
+
+namespace {
+
+const std::size_t MAX_MODE_BYTES = 255;
+const int NO_FD = -1;
+
+/// Signals that end the program by default, and that the terminal is
+/// given back before.
+const int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                              SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+
+/// Everything the signal handlers need, made before any of them can run.
+struct SessionState {
+  volatile sig_atomic_t taken;
+  int input;
+  int output;
+  termios original;
+  termios raw;
+  char enter[MAX_MODE_BYTES + 1];
+  std::size_t enter_length;
+  char leave[MAX_MODE_BYTES + 1];
+  std::size_t leave_length;
+  /// The terminal's standard error stream while it is held, and the file that holds it.
+  int saved_error;
+  int held_error;
+  struct sigaction previous[NSIG];
+  bool handled[NSIG];
+};
+
+SessionState state;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t resumed = 0;
+
+void holdErrors() {
+  if (state.held_error != NO_FD) {
+    lseek(state.held_error, 0, SEEK_SET);
+    if (ftruncate(state.held_error, 0) == 0) {
+      dup2(state.held_error, STDERR_FILENO);
+    }
+  }
+}
+
+void showHeldErrors() {
+  if (state.held_error == NO_FD) {
+    return;
+  }
+  dup2(state.saved_error, STDERR_FILENO);
+  char buffer[4096];
+  off_t offset = 0;
+  for (;;) {
+    const ssize_t count = pread(state.held_error, buffer, sizeof(buffer), offset);
+    if (count <= 0) {
+      break;
+    }
+    writeAllBytes(STDERR_FILENO, buffer, static_cast<std::size_t>(count));
+    offset += count;
+  }
+}
+
+/// Async-signal-safe, and harmless when the terminal is already given back.
+void giveBack() {
+  if (!state.taken) {
+    return;
+  }
+  state.taken = 0;
+  writeAllBytes(state.output, state.leave, state.leave_length);
+  tcsetattr(state.input, TCSADRAIN, &state.original);
+  showHeldErrors();
+}
+
+void takeAgain() {
+  holdErrors();
+  tcsetattr(state.input, TCSADRAIN, &state.raw);
+  writeAllBytes(state.output, state.enter, state.enter_length);
+  state.taken = 1;
+}
+
+void giveBackAtExit() {
+  giveBack();
+}
+
+void onEndingSignal(int signal) {
+  const int saved_errno = errno;
+  giveBack();
+  // The signal then takes the course it had: its earlier handler, or its
+  // default end, so that the exit status still tells what ended the program.
+  sigaction(signal, &state.previous[signal], nullptr);
+  state.handled[signal] = false;
+  raise(signal);
+  errno = saved_errno;
+}
+
+void install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  struct sigaction previous {};
+  sigaction(signal, nullptr, &previous);
+  // A signal ignored from the start (nohup's SIGHUP, say) stays ignored.
+  if (previous.sa_handler == SIG_IGN) {
+    return;
+  }
+  sigaction(signal, &action, &state.previous[signal]);
+  state.handled[signal] = true;
+}
+
+void onStop(int) {
+  const int saved_errno = errno;
+  giveBack();
+  struct sigaction stop_default {};
+  stop_default.sa_handler = SIG_DFL;
+  sigemptyset(&stop_default.sa_mask);
+  sigaction(SIGTSTP, &stop_default, nullptr);
+  raise(SIGTSTP);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  // Stops here, and goes on when continued.
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  install(SIGTSTP, onStop);
+  takeAgain();
+  resumed = 1;
+  errno = saved_errno;
+}
+
+void onContinue(int) {
+  // Continued after a stop that could not be caught (SIGSTOP): the shell
+  // may have set its own modes meanwhile.
+  if (state.taken) {
+    tcsetattr(state.input, TCSADRAIN, &state.raw);
+  }
+  resumed = 1;
+}
+
+void onResize(int) {
+  resized = 1;
+}
+
+bool copyModeBytes(const std::string &bytes, char *target, std::size_t &length) {
+  if (bytes.size() > MAX_MODE_BYTES) {
+    return false;
+  }
+  std::memcpy(target, bytes.data(), bytes.size());
+  length = bytes.size();
+  return true;
+}
+
+/// No echo, no line editing, no flow control (Ctrl-S and Ctrl-Q reach the
+/// game), no carriage-return translation; reads return at once. Ctrl-C,
+/// Ctrl-Z and Ctrl-\ stay signals.
+termios rawModes(const termios &original) {
+  termios raw = original;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
+  raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP));
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+void holdErrorsIfTerminal() {
+  state.saved_error = NO_FD;
+  state.held_error = NO_FD;
+  if (isatty(STDERR_FILENO) == 0) {
+    return;
+  }
+  state.saved_error = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  state.held_error = memfd_create("vantrel-held-messages", MFD_CLOEXEC);
+  if (state.saved_error == NO_FD || state.held_error == NO_FD) {
+    close(state.saved_error);
+    close(state.held_error);
+    state.saved_error = NO_FD;
+    state.held_error = NO_FD;
+  }
+}
+
+void closeHeldErrors() {
+  if (state.held_error != NO_FD) {
+    close(state.held_error);
+    close(state.saved_error);
+    state.held_error = NO_FD;
+    state.saved_error = NO_FD;
+  }
+}
+
+} // namespace
+
+TerminalSession::TerminalSession(int input, int output, const std::string &enter,
+                                 const std::string &leave)
+    : taken(false) {
+  termios original{};
+  if (state.taken || tcgetattr(input, &original) != 0 ||
+      !copyModeBytes(enter, state.enter, state.enter_length) ||
+      !copyModeBytes(leave, state.leave, state.leave_length)) {
+    return;
+  }
+  state.input = input;
+  state.output = output;
+  state.original = original;
+  state.raw = rawModes(original);
+  holdErrorsIfTerminal();
+  for (const int signal : ENDING_SIGNALS) {
+    install(signal, onEndingSignal);
+  }
+  install(SIGTSTP, onStop);
+  install(SIGCONT, onContinue);
+  install(SIGWINCH, onResize);
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    std::atexit(giveBackAtExit);
+    exit_hook = true;
+  }
+  takeAgain();
+  taken = true;
+}
+
+TerminalSession::~TerminalSession() {
+  if (!taken) {
+    return;
+  }
+  giveBack();
+  for (int signal = 1; signal < NSIG; signal++) {
+    if (state.handled[signal]) {
+      sigaction(signal, &state.previous[signal], nullptr);
+      state.handled[signal] = false;
+    }
+  }
+  closeHeldErrors();
+}
+
+bool TerminalSession::isTaken() const {
+  return taken;
+}
+
+bool TerminalSession::takeResized() {
+  const bool was = resized != 0;
+  resized = 0;
+  return was;
+}
+
+bool TerminalSession::takeResumed() {
+  const bool was = resumed != 0;
+  resumed = 0;
+  return was;
+}
+
+} // namespace vn
