@@ -26,11 +26,12 @@ int AnimationPlayer::getRows() const {
 }
 
 bool AnimationPlayer::keepsPlaying() const {
-  sf::RenderWindow &window = *vn::GraphicsManager::getInstance().getWindow();
-  for (sf::Event event; window.pollEvent(event);) {
-    if (event.type == sf::Event::Closed ||
-        (event.type == sf::Event::KeyPressed &&
-         (event.key.code == sf::Keyboard::Escape || event.key.code == sf::Keyboard::Q))) {
+  // The window's events, or the terminal's where the frames play there.
+  vn::InputSource &input = vn::GraphicsManager::getInstance().getSurface()->getInputSource();
+  for (vn::InputEvent event; input.pollEvent(event);) {
+    if (event.type == vn::InputEvent::CLOSED ||
+        (event.type == vn::InputEvent::KEY_PRESSED &&
+         (event.key == vn::KeyCode::ESCAPE || event.key == vn::KeyCode::Q))) {
       return false;
     }
   }

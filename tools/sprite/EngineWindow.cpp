@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "vantrel/core/Config.h"
 #include "vantrel/graphics/GraphicsManager.h"
 
@@ -17,9 +19,16 @@ EngineWindow::EngineWindow(int columns, int rows, const std::string &title, vn::
   config.setWindowTitle(title);
   config.setWindowStyle(vn::WINDOW_STYLE_DEFAULT);
   config.setWindowBackgroundColor(background);
+  // A picture is read back from a window; frames to watch may play in the terminal.
+  config.setPlatform(visibility == SHOWN ? vn::SURFACE_AUTOMATIC : vn::SURFACE_WINDOW);
+  if (visibility == SHOWN) {
+    vn::loadPlatformVariable();
+  }
   vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
   if (graphics.startUp() == 0) {
-    graphics.getWindow()->setVisible(visibility == SHOWN);
+    if (sf::RenderWindow *window = graphics.getWindow()) {
+      window->setVisible(visibility == SHOWN);
+    }
     // The engine clears after showing a picture, so the first one starts clean.
     graphics.refreshDisplay();
   }
@@ -40,6 +49,10 @@ bool EngineWindow::hasDisplay() {
 #else
   return true;
 #endif
+}
+
+bool EngineWindow::canPlay() {
+  return hasDisplay() || isatty(STDOUT_FILENO) != 0;
 }
 
 bool EngineWindow::capture(sf::Image &image) const {

@@ -33,6 +33,10 @@ public:
   /// it finds no display, so this is asked first.
   static bool hasDisplay();
 
+  /// Whether frames can be played: in a window, or in the terminal on
+  /// standard output.
+  static bool canPlay();
+
   /// Everything the engine has drawn since the last refresh, or nothing when
   /// the picture is larger than the graphics driver can read back.
   bool capture(sf::Image &image) const;

@@ -71,13 +71,18 @@ int ShowCommand::run(const CommandLine &command_line) const {
   if (!file || !vn::SpriteReport(err).reportProblems(path, *file)) {
     return EXIT_PROBLEMS;
   }
+  if (command_line.has(PLAY)) {
+    if (!EngineWindow::canPlay()) {
+      err << "vantrel-sprite show: no display (DISPLAY is empty) and no terminal on standard "
+             "output to play the frames in; run it under xvfb-run -a or in a terminal\n";
+      return EXIT_PROBLEMS;
+    }
+    return play(*file, TITLE_PREFIX + path, *transparent, background, *slowdown, *loops);
+  }
   if (!EngineWindow::hasDisplay()) {
     err << "vantrel-sprite show: no display (DISPLAY is empty): the engine draws in a window, "
            "even a hidden one; run it under xvfb-run -a\n";
     return EXIT_PROBLEMS;
-  }
-  if (command_line.has(PLAY)) {
-    return play(*file, TITLE_PREFIX + path, *transparent, background, *slowdown, *loops);
   }
   const std::string picture = command_line.get(
       OUTPUT, std::filesystem::path(path).replace_extension(PICTURE_EXTENSION).string());

@@ -113,22 +113,15 @@ void loadDrawingPath() {
   }
 }
 
-/// The file's "platform", then the environment's VN_PLATFORM over it: a
-/// user picks a terminal for one run without editing the file.
-void loadPlatform() {
-  const std::string from_file = lookUp("platform");
-  const char *from_environment = std::getenv(PLATFORM_VARIABLE);
-  for (const std::string &value :
-       {from_file, std::string(from_environment != nullptr ? from_environment : "")}) {
-    if (value.empty()) {
-      continue;
-    }
-    SurfacePlace place;
-    if (surfacePlaceFromName(value, place)) {
-      Config::getInstance().setPlatform(place);
-    } else {
-      LogManager::getInstance().writeLog("loadConfig(): Unsupported platform '%s'", value.c_str());
-    }
+void loadPlatform(const std::string &value) {
+  if (value.empty()) {
+    return;
+  }
+  SurfacePlace place;
+  if (surfacePlaceFromName(value, place)) {
+    Config::getInstance().setPlatform(place);
+  } else {
+    LogManager::getInstance().writeLog("loadConfig(): Unsupported platform '%s'", value.c_str());
   }
 }
 
@@ -348,7 +341,15 @@ void loadConfig(std::string config) {
   loadText("font_file", &Config::setFontFile);
   loadNumber("random_seed", &Config::setRandomSeed);
   loadDrawingPath();
-  loadPlatform();
+  // The environment's VN_PLATFORM over the file's: a user picks a terminal
+  // for one run without editing the file.
+  loadPlatform(lookUp("platform"));
+  loadPlatformVariable();
+}
+
+void loadPlatformVariable() {
+  const char *value = std::getenv(PLATFORM_VARIABLE);
+  loadPlatform(value != nullptr ? value : "");
 }
 
 } // namespace vn

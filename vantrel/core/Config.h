@@ -177,6 +177,10 @@ std::string readConfig();
 /// platform name, is logged and ignored.
 void loadConfig(std::string config);
 
+/// Sets the platform from the environment variable VN_PLATFORM, when it is
+/// set; an unknown name is logged and ignored.
+void loadPlatformVariable();
+
 } // namespace vn
 
 #endif

@@ -545,6 +545,10 @@ std::size_t KeyParser::readControlSequence(std::size_t start,
     at++;
   }
   if (at - start > MAX_SEQUENCE_BYTES) {
+    // No terminal sends this: dropped, with its final byte when it has come.
+    if (at < pending.size() && isFinalByte(static_cast<unsigned char>(pending[at]))) {
+      at++;
+    }
     inputs.push_back(unknownInput(pending.substr(start, at - start)));
     return at - start;
   }

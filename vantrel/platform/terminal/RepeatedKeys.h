@@ -20,13 +20,13 @@ class RepeatedKeys {
 public:
   /// The wait for a first repeat before any was seen: longer than the usual
   /// delays (X's default 660 ms, most desktops' 500 ms).
-  static const std::int64_t FIRST_REPEAT_WAIT_MS = 700;
+  static constexpr std::int64_t FIRST_REPEAT_WAIT_MS = 700;
   /// Added to a measured repeat delay, for the terminal's and the network's jitter.
-  static const std::int64_t DELAY_MARGIN_MS = 80;
+  static constexpr std::int64_t DELAY_MARGIN_MS = 80;
   /// Repeat delays below this are not learnt: they are a key tapped twice.
-  static const std::int64_t MIN_REPEAT_DELAY_MS = 200;
-  static const std::int64_t MIN_RELEASE_AFTER_REPEAT_MS = 150;
-  static const std::int64_t REPEAT_GAP_FACTOR = 3;
+  static constexpr std::int64_t MIN_REPEAT_DELAY_MS = 200;
+  static constexpr std::int64_t MIN_RELEASE_AFTER_REPEAT_MS = 150;
+  static constexpr std::int64_t REPEAT_GAP_FACTOR = 3;
 
   /// Whether a key typed at `now` repeats one already held (true), or goes down.
   bool typed(KeyCode key, std::int64_t now);
