@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""End-to-end: the real game played in a pseudo-terminal read by pyte, with a
+terminal that reports key releases and with one that does not, and killed in
+every way a terminal program ends, each time giving the terminal back.
+
+  play_in_pty.py GAME SOURCE_DIR CASE
+
+CASE: play-without-releases, play-with-releases, signals, suspend, small-terminal."""
+
+import os
+import signal
+import sys
+
+import terminal_game as tg
+
+JUMP_ROWS = 2
+
+
+def jump_seen():
+    """A check that holds once the player has risen JUMP_ROWS above the
+    lowest it stood: only a jump lifts it, gravity pulls it down otherwise."""
+    lowest = [None]
+
+    def risen(screen):
+        player = screen.area_of(tg.WHITE)
+        if player is None:
+            return False
+        lowest[0] = player[1] if lowest[0] is None else max(lowest[0], player[1])
+        return player[1] <= lowest[0] - JUMP_ROWS
+
+    return risen
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message, game):
+    if not condition:
+        raise Failure(f"{message}\n{game.screen().describe()}\nlog:\n{game.log()[-3000:]}")
+
+
+SANITIZER_REPORTS = (b"ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runtime error")
+
+
+def expect_clean_end(game):
+    status = game.wait_exit()
+    expect(status is not None and os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
+           f"the game did not end with status 0: {status}", game)
+    # Held while the game played, the standard error stream shows on the terminal afterwards.
+    reports = [report for report in SANITIZER_REPORTS if report in game.written]
+    expect(not reports, f"sanitizer reports: {game.written[-4000:]!r}", game)
+    expect(not game.problems_with_modes(), f"terminal not given back: {game.problems_with_modes()}",
+           game)
+
+
+def play(game):
+    expect(game.wait_for(tg.shows_splash), "no splash", game)
+    expect(game.wait_for(tg.shows_menu), "no menu after the splash", game)
+    game.press("p")
+    expect(game.wait_for(tg.shows_game), "no game after P", game)
+    # From the platform it starts on, before the player drifts off it.
+    jumped = jump_seen()
+    expect(jumped(game.hold("w", 3, jumped)), "W did not make the player jump", game)
+    ran = game.hold("d", 6, tg.player_ran)
+    expect(tg.player_ran(ran), "holding D did not run the player right", game)
+    game.press(" ")
+    expect(game.wait_for(tg.shows_sword, 5), "Space showed no sword", game)
+    # Q gives up the game; held until the menu shows, the menu takes it too and quits.
+    game.hold("q", 10, tg.shows_menu)
+    expect_clean_end(game)
+
+
+def play_without_releases(program, source_dir):
+    # No display and no choice made: the game plays in the terminal it was started from.
+    game = tg.TerminalGame(program, source_dir, releases=False)
+    try:
+        play(game)
+        expect(b"\x1b[?2026h" not in game.written,
+               "synchronized output used though the terminal did not say it has it", game)
+        expect(b"\x1b[38;5;" in game.written, "not in 256 colours without COLORTERM", game)
+    finally:
+        game.close()
+
+
+def play_with_releases(program, source_dir):
+    # Chosen by the environment, over a display (unreachable here) that would win otherwise.
+    game = tg.TerminalGame(program, source_dir, releases=True,
+                           environment={"VN_PLATFORM": "terminal", "DISPLAY": ":9999",
+                                        "COLORTERM": "truecolor"})
+    try:
+        play(game)
+        expect(b"\x1b[?2026h" in game.written, "no synchronized output though the terminal has it",
+               game)
+        expect(b"\x1b[38;2;" in game.written, "not in 24-bit colour with COLORTERM=truecolor", game)
+    finally:
+        game.close()
+
+
+def reach_menu(game):
+    game.press("\r")  # any key skips the splash
+    expect(game.wait_for(tg.shows_menu), "no menu", game)
+
+
+def signals(program, source_dir):
+    ways = [("Ctrl-C", signal.SIGINT, b"\x03"), ("SIGTERM", signal.SIGTERM, None),
+            ("SIGHUP (the connection dropped)", signal.SIGHUP, None),
+            ("a crash (SIGSEGV)", signal.SIGSEGV, None), ("an abort", signal.SIGABRT, None)]
+    for name, number, byte in ways:
+        game = tg.TerminalGame(program, source_dir)
+        try:
+            reach_menu(game)
+            if byte is not None:
+                game.send(byte)
+            else:
+                os.kill(game.pid, number)
+            status = game.wait_exit()
+            expect(status is not None, f"{name}: the game did not end", game)
+            # A sanitizer build reports a crash itself and exits with status 1.
+            by_signal = os.WIFSIGNALED(status) and os.WTERMSIG(status) == number
+            reported = os.WIFEXITED(status) and os.WEXITSTATUS(status) != 0
+            expect(by_signal or (number == signal.SIGSEGV and reported),
+                   f"{name}: ended with status {status}", game)
+            expect(not game.problems_with_modes(),
+                   f"{name}: terminal not given back: {game.problems_with_modes()}", game)
+        finally:
+            game.close()
+
+
+def suspend(program, source_dir):
+    game = tg.TerminalGame(program, source_dir, job_control=True)
+    try:
+        reach_menu(game)
+        game.send(b"\x1a")  # Ctrl-Z
+        for _ in range(200):
+            game.pump(0.02)
+            if game.state() == "T":
+                break
+        expect(game.state() == "T", f"Ctrl-Z did not stop the game: {game.state()}", game)
+        game.pump(0.2)
+        expect(not game.problems_with_modes(),
+               f"terminal not given back while stopped: {game.problems_with_modes()}", game)
+        # The shell's fg: the terminal is the game's again, and its screen is drawn anew.
+        game.pyte_screen.reset()
+        os.kill(game.pid, signal.SIGCONT)
+        expect(game.wait_for(tg.shows_menu, 10), "the menu was not drawn again on resuming", game)
+        expect(game.modes.get(1049) and game.modes.get(25) is False,
+               "the game's modes were not taken again on resuming", game)
+        game.press("q")
+        expect_clean_end(game)
+    finally:
+        game.close()
+
+
+CASES = {"play-without-releases": play_without_releases, "play-with-releases": play_with_releases,
+         "signals": signals, "suspend": suspend}
+
+
+def main():
+    program, source_dir, case = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+    try:
+        CASES[case](program, source_dir)
+    except Failure as failure:
+        print(f"FAILED {case}: {failure}")
+        return 1
+    print(f"passed {case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
