@@ -56,9 +56,7 @@ class DodgerExample : public GameRun, public ::testing::WithParamInterface<Saved
 protected:
   DodgerExample() : GameRun(VN_DODGER_PATH) {}
 
-  fs::path inRunFolder(const std::string &name) const {
-    return fs::path(runFolder()) / name;
-  }
+  fs::path inRunFolder(const std::string &name) const { return fs::path(runFolder()) / name; }
 
   void leaveScores(const std::string &content) const {
     fs::create_directories(inRunFolder(SCORES_PATH).parent_path());
@@ -94,9 +92,10 @@ TEST_P(DodgerExample, TypedNameAndScoreAreSavedInTheDataFolder) {
   const std::vector<std::string> lines = test::readLines(path);
   EXPECT_EQ(lines.size(), saved.kept.size() + 1) << test::readFile(path);
   const std::regex new_score("[0-9]+ zed");
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string &line) { return std::regex_match(line, new_score); }),
-            1)
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [&](const std::string &line) { return std::regex_match(line, new_score); }),
+      1)
       << test::readFile(path);
   for (const std::string &score : saved.kept) {
     EXPECT_TRUE(std::find(lines.begin(), lines.end(), score) != lines.end())

@@ -11,8 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "support/desktop/ChildProcess.h"
 #include "support/TestRunDir.h"
+#include "support/desktop/ChildProcess.h"
 #include "support/desktop/XvfbServer.h"
 
 namespace fs = std::filesystem;

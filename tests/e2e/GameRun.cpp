@@ -46,8 +46,11 @@ std::vector<std::string> linesOf(const std::string &text) {
 
 } // namespace
 
-GameRun::GameRun(std::string program)
-    : program(std::move(program)), display(server.getDisplayName()), xdotool(server) {
+GameRun::GameRun(std::string program) : GameRun(std::move(program), {}, WINDOW_TITLE) {}
+
+GameRun::GameRun(std::string program, std::vector<std::string> emulator, std::string title)
+    : program(std::move(program)), emulator(std::move(emulator)), title(std::move(title)),
+      display(server.getDisplayName()), xdotool(server) {
   fs::create_directory_symlink(fs::path(VN_SOURCE_DIR) / SPRITE_FOLDER,
                                fs::path(run_dir.getPath()) / SPRITE_FOLDER);
   run_dir.writeFile("vn-config.txt", CONFIG);
@@ -82,7 +85,8 @@ void GameRun::launch(const std::vector<std::string> &extra_environment) {
     throw std::runtime_error("cannot make " + errors_path);
   }
   test::Launch launch;
-  launch.arguments = {program};
+  launch.arguments = emulator;
+  launch.arguments.push_back(program);
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
   launch.environment = server.environmentFor(true);
   launch.environment.insert(launch.environment.end(), extra_environment.begin(),
@@ -93,7 +97,7 @@ void GameRun::launch(const std::vector<std::string> &extra_environment) {
   game.emplace(launch);
   close(errors_fd);
 
-  window = xdotool.findWindow(WINDOW_TITLE);
+  window = xdotool.findWindow(title);
   xdotool.focus(window);
 }
 

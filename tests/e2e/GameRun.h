@@ -12,8 +12,8 @@
 #include "e2e/DisplayClient.h"
 #include "e2e/Screen.h"
 #include "e2e/Xdotool.h"
-#include "support/desktop/ChildProcess.h"
 #include "support/TestRunDir.h"
+#include "support/desktop/ChildProcess.h"
 #include "support/desktop/XvfbServer.h"
 
 namespace vn::e2e {
@@ -32,6 +32,11 @@ using ScreenCheck = std::function<bool(const Screen &)>;
 class GameRun : public ::testing::Test {
 protected:
   explicit GameRun(std::string program = VN_GAME_PATH);
+
+  /// Runs `program` in a terminal emulator's window: `emulator` is the
+  /// emulator's command up to the program, which follows it; `title` is the
+  /// title of the emulator's window.
+  GameRun(std::string program, std::vector<std::string> emulator, std::string title);
 
   /// The run directory, the program's working directory.
   std::string runFolder() const;
@@ -77,6 +82,8 @@ protected:
 
 private:
   std::string program;
+  std::vector<std::string> emulator;
+  std::string title;
   test::XvfbServer server;
   DisplayClient display;
   Xdotool xdotool;

@@ -13,41 +13,10 @@ namespace {
 /// A game left alone may need a few hundred steps to lose its player.
 const std::chrono::seconds GAME_OVER_TIMEOUT(180);
 
-/// Where things show on the 80 x 24 grid.
-const CellArea SPLASH_NAME_ROWS = {0, 8, Screen::COLUMNS - 1, 15};
-/// The player starts at cell (10, 10), its 3 x 4 figure centred there.
-const CellArea PLAYER_START = {9, 8, 11, 11};
-/// Cells the player must run to the right to show that it runs.
-const int RUN_DISTANCE = 2;
-
-/// The green name in the middle rows with the blue insect come up beside it.
-bool showsSplash(const Screen &screen) {
-  return screen.shows(GREEN, SPLASH_NAME_ROWS) && screen.shows(BLUE, SPLASH_NAME_ROWS) &&
-         !screen.shows(YELLOW);
-}
-
-bool showsInsect(const Screen &screen) {
-  return screen.shows(BLUE);
-}
-
-bool showsSword(const Screen &screen) {
-  return screen.shows(CYAN);
-}
-
-std::optional<CellArea> playerOn(const Screen &screen) {
-  return screen.areaOf(WHITE);
-}
-
 /// Only a jump lifts the player above where it starts; it falls otherwise.
 bool playerJumped(const Screen &screen) {
   const std::optional<CellArea> player = playerOn(screen);
   return player && player->top < PLAYER_START.top;
-}
-
-/// Only running takes the player right of where it starts; it drifts left otherwise.
-bool playerRan(const Screen &screen) {
-  const std::optional<CellArea> player = playerOn(screen);
-  return player && player->left >= PLAYER_START.left + RUN_DISTANCE;
 }
 
 /// Something to see at least once while waiting.

@@ -12,8 +12,33 @@ const CellArea PLATFORM_ROWS = {0, 13, Screen::COLUMNS - 1, Screen::ROWS - 1};
 const CellArea BACKGROUND_ROWS = {0, 16, Screen::COLUMNS - 1, Screen::ROWS - 1};
 /// The menu's yellow frame reaches at least this far to every side.
 const CellArea MENU_FRAME_REACH = {2, 2, 77, 21};
+const CellArea SPLASH_NAME_ROWS = {0, 8, Screen::COLUMNS - 1, 15};
+/// Cells the player must run to the right to show that it runs.
+const int RUN_DISTANCE = 2;
 
 } // namespace
+
+bool showsSplash(const Screen &screen) {
+  return screen.shows(GREEN, SPLASH_NAME_ROWS) && screen.shows(BLUE, SPLASH_NAME_ROWS) &&
+         !screen.shows(YELLOW);
+}
+
+bool showsInsect(const Screen &screen) {
+  return screen.shows(BLUE);
+}
+
+bool showsSword(const Screen &screen) {
+  return screen.shows(CYAN);
+}
+
+std::optional<CellArea> playerOn(const Screen &screen) {
+  return screen.areaOf(WHITE);
+}
+
+bool playerRan(const Screen &screen) {
+  const std::optional<CellArea> player = playerOn(screen);
+  return player && player->left >= PLAYER_START.left + RUN_DISTANCE;
+}
 
 bool showsMenu(const Screen &screen) {
   const std::optional<CellArea> yellow = screen.areaOf(YELLOW);
