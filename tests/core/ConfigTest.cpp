@@ -246,14 +246,49 @@ TEST_F(ConfigTest, WriteToLogListsEverySettingAtLevelOne) {
   config.setRandomSeed(-9);
   config.writeToLog();
   const std::string rule(35, '-');
-  EXPECT_EQ(
-      test::logLines(),
-      (std::vector<std::string>{
-          rule, "Vantrel configuration:", "  Window horizontal pixels: 1024",
-          "  Window vertical pixels: 768", "  Window horizontal characters: 80",
-          "  Window vertical characters: 24", "  Window background color: 0", "  Frame time: 33",
-          "  Window style: fullscreen", "  Window title: Vantrel", "  Show mouse: true",
-          "  Headless: false", "  Font file: vn-font.ttf", "  Random seed: -9", rule}));
+  EXPECT_EQ(test::logLines(),
+            (std::vector<std::string>{
+                rule, "Vantrel configuration:", "  Window horizontal pixels: 1024",
+                "  Window vertical pixels: 768", "  Window horizontal characters: 80",
+                "  Window vertical characters: 24", "  Window background color: 0",
+                "  Frame time: 33", "  Window style: fullscreen", "  Window title: Vantrel",
+                "  Show mouse: true", "  Headless: false", "  Font file: vn-font.ttf",
+                "  Random seed: -9", "  Platform: auto", rule}));
+}
+
+TEST_F(ConfigTest, PlatformComesFromTheFileAndTheEnvironmentOverIt) {
+  struct Case {
+    const char *file;
+    const char *environment;
+    SurfacePlace expected;
+    std::vector<std::string> log_lines;
+  };
+  const Case cases[] = {
+      {"", nullptr, SURFACE_AUTOMATIC, {}},
+      {"platform:terminal,", nullptr, SURFACE_TERMINAL, {}},
+      {"platform:window,", "terminal", SURFACE_TERMINAL, {}},
+      {"", "window", SURFACE_WINDOW, {}},
+      {"platform:terminal,", "tty", SURFACE_TERMINAL, {"loadConfig(): Unsupported platform 'tty'"}},
+      {"platform:curses,",
+       nullptr,
+       SURFACE_AUTOMATIC,
+       {"loadConfig(): Unsupported platform 'curses'"}},
+  };
+  std::vector<std::string> logged;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    Config::getInstance().setPlatform(SURFACE_AUTOMATIC);
+    if (c.environment != nullptr) {
+      setenv("VN_PLATFORM", c.environment, 1);
+    } else {
+      unsetenv("VN_PLATFORM");
+    }
+    loadConfig(c.file);
+    EXPECT_EQ(c.expected, Config::getInstance().getPlatform());
+    logged.insert(logged.end(), c.log_lines.begin(), c.log_lines.end());
+    EXPECT_EQ(logged, test::logLines());
+  }
+  unsetenv("VN_PLATFORM");
 }
 
 TEST_F(ConfigTest, BackgroundColorTakesRgbBesideTheNames) {
@@ -282,8 +317,9 @@ TEST_F(ConfigTest, BackgroundColorTakesRgbBesideTheNames) {
     EXPECT_EQ(config.getWindowBackgroundColor(), c.color) << c.value;
     EXPECT_EQ(config.getWindowBackgroundRgb(), c.rgb) << c.value;
     const std::vector<std::string> after = test::logLines();
-    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<long>(before.size()), after.end()),
-              c.log_lines)
+    EXPECT_EQ(
+        std::vector<std::string>(after.begin() + static_cast<long>(before.size()), after.end()),
+        c.log_lines)
         << c.value;
   }
   config.setWindowBackgroundColor(BLACK);

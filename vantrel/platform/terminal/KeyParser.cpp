@@ -1,5 +1,6 @@
 #include "vantrel/platform/terminal/KeyParser.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "vantrel/core/Utf8.h"
@@ -536,19 +537,18 @@ std::size_t KeyParser::readControlSequence(std::size_t start,
   if (at < pending.size() && std::string("<=>?").find(pending[at]) != std::string::npos) {
     prefix = pending[at++];
   }
+  const std::size_t limit = std::min(pending.size(), start + MAX_SEQUENCE_BYTES);
   const std::size_t parameters_start = at;
-  while (at < pending.size() && isParameterByte(static_cast<unsigned char>(pending[at]))) {
+  while (at < limit && isParameterByte(static_cast<unsigned char>(pending[at]))) {
     at++;
   }
   const std::size_t intermediates_start = at;
-  while (at < pending.size() && isIntermediateByte(static_cast<unsigned char>(pending[at]))) {
+  while (at < limit && isIntermediateByte(static_cast<unsigned char>(pending[at]))) {
     at++;
   }
-  if (at - start > MAX_SEQUENCE_BYTES) {
-    // No terminal sends this: dropped, with its final byte when it has come.
-    if (at < pending.size() && isFinalByte(static_cast<unsigned char>(pending[at]))) {
-      at++;
-    }
+  if (at == start + MAX_SEQUENCE_BYTES) {
+    // No terminal sends this: its first bytes are dropped, however the
+    // reads cut it, and the rest is read as what it is.
     inputs.push_back(unknownInput(pending.substr(start, at - start)));
     return at - start;
   }
