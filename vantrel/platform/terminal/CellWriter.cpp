@@ -24,7 +24,9 @@ void CellWriter::append(const CellFrame &frame, const std::vector<CellRun> &runs
     if (run.row >= rows || run.first_column >= end) {
       continue;
     }
-    if (cursor_row != run.row || cursor_column != run.first_column) {
+    if (cursor_row == run.row && cursor_column >= 0 && cursor_column <= run.first_column) {
+      skipTo(frame, run.first_column, out);
+    } else {
       terminfo->appendMoveTo(out, run.first_column, run.row);
     }
     for (int column = run.first_column; column < end; column++) {
@@ -35,6 +37,31 @@ void CellWriter::append(const CellFrame &frame, const std::vector<CellRun> &runs
     cursor_row = run.row;
     cursor_column = end < columns ? end : -1;
   }
+}
+
+// Along the row, the cells in between are written again when that takes
+// fewer bytes than moving over them.
+void CellWriter::skipTo(const CellFrame &frame, int column, std::string &out) {
+  if (column == cursor_column) {
+    return;
+  }
+  const bool known = pen_known;
+  const Rgb color = pen_color;
+  const Rgb background = pen_background;
+  std::string again;
+  for (int between = cursor_column; between < column; between++) {
+    appendCell(frame.at(between, cursor_row), again);
+  }
+  std::string move;
+  terminfo->appendMoveRight(move, column - cursor_column);
+  if (again.size() <= move.size()) {
+    out += again;
+    return;
+  }
+  pen_known = known;
+  pen_color = color;
+  pen_background = background;
+  out += move;
 }
 
 void CellWriter::appendCell(const Cell &cell, std::string &out) {
@@ -50,7 +77,9 @@ void CellWriter::appendCell(const Cell &cell, std::string &out) {
 }
 
 void CellWriter::appendColors(const Cell &cell, std::string &out) {
-  const bool color_changes = !pen_known || cell.color != pen_color;
+  // A blank shows its background only: its colour may stay as it is.
+  const bool blank = cell.code_point == ' ';
+  const bool color_changes = !pen_known || (!blank && cell.color != pen_color);
   const bool background_changes = !pen_known || cell.background != pen_background;
   if (!color_changes && !background_changes) {
     return;
@@ -66,8 +95,10 @@ void CellWriter::appendColors(const Cell &cell, std::string &out) {
     appendColorParameters(out, cell.background, false, depth);
   }
   out += 'm';
+  if (color_changes) {
+    pen_color = cell.color;
+  }
   pen_known = true;
-  pen_color = cell.color;
   pen_background = cell.background;
 }
 

@@ -12,7 +12,9 @@ namespace vn {
 
 /// Turns cells into the bytes that show them on a terminal, one terminal
 /// cell for each: the cursor is moved only where a run does not go on from
-/// where the last one ended, and colours are set only where they change.
+/// where the last one ended (over a short gap in a row, the cells in between
+/// are written again when that is shorter), and colours are set only where
+/// they change (a blank's colour never).
 class CellWriter {
 public:
   /// Writes with `terminfo`'s cursor moves, in the colours of `depth`;
@@ -33,6 +35,7 @@ public:
   void forget();
 
 private:
+  void skipTo(const CellFrame &frame, int column, std::string &out);
   void appendCell(const Cell &cell, std::string &out);
   void appendColors(const Cell &cell, std::string &out);
 

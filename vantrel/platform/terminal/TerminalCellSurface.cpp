@@ -131,7 +131,9 @@ void TerminalCellSurface::draw(const CellPicture &cell) {
 void TerminalCellSurface::finishDrawing() {
   followTerminal();
   frame_bytes.clear();
-  const std::vector<CellRun> runs = changedRuns(shown, frame);
+  // Every cell again, on the per-cell path: the reference that shows the same.
+  const std::vector<CellRun> runs =
+      changedRuns(settings.drawing_path == DRAWING_PER_CELL ? CellFrame() : shown, frame);
   writer->append(frame, runs, terminal_columns, terminal_rows, frame_bytes);
   notice_ended = false;
   if (notice_frames > 0) {
@@ -167,7 +169,9 @@ bool TerminalCellSurface::hasCharacter(std::uint32_t code_point) const {
   return !isControlCharacter(code_point);
 }
 
-void TerminalCellSurface::setDrawingPath(DrawingPath) {}
+void TerminalCellSurface::setDrawingPath(DrawingPath path) {
+  settings.drawing_path = path;
+}
 
 void TerminalCellSurface::setReport(Report new_report) {
   report = std::move(new_report);

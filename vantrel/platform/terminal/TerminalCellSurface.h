@@ -20,7 +20,9 @@ namespace vn {
 /// full-screen (alternate) screen with the cursor hidden. Each frame writes
 /// only the cells that changed, in one write, inside synchronized output
 /// where the terminal has it; a terminal smaller than the view shows what
-/// fits and says so once. Input is the terminal's keys, mouse and focus.
+/// fits and says so once. Input is the terminal's keys, mouse and focus. On
+/// the per-cell drawing path every cell is written every frame: the
+/// reference that shows the same screen.
 class TerminalCellSurface : public CellSurface {
 public:
   TerminalCellSurface();
@@ -39,7 +41,7 @@ public:
   void clear(Rgb color) override;
   /// Every character but control characters: the terminal's font is its own.
   bool hasCharacter(std::uint32_t code_point) const override;
-  /// A terminal has one way to draw.
+  /// Only the changed cells (batched), or every cell (per-cell).
   void setDrawingPath(DrawingPath path) override;
   void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;

@@ -35,6 +35,7 @@ Terminfo::Terminfo(int fd) : colors(XTERM_COLORS) {
   show_cursor = capability(found, "cnorm", "\x1b[?25h");
   reset_attributes = capability(found, "sgr0", "\x1b[m");
   move_template = capability(found, "cup", "\x1b[%i%p1%d;%p2%dH");
+  move_right_template = capability(found, "cuf", "\x1b[%p1%dC");
   if (found && tigetnum("colors") > 0) {
     colors = tigetnum("colors");
   }
@@ -63,6 +64,13 @@ const std::string &Terminfo::getResetAttributes() const {
 void Terminfo::appendMoveTo(std::string &out, int column, int row) const {
   // tiparm fills in the template; it takes the row first.
   const char *move = tiparm(move_template.c_str(), row, column);
+  if (move != nullptr) {
+    out += move;
+  }
+}
+
+void Terminfo::appendMoveRight(std::string &out, int count) const {
+  const char *move = tiparm(move_right_template.c_str(), count);
   if (move != nullptr) {
     out += move;
   }

@@ -33,6 +33,9 @@ public:
   /// Appends the sequence that moves the cursor to `column`, `row` (from 0).
   void appendMoveTo(std::string &out, int column, int row) const;
 
+  /// Appends the sequence that moves the cursor `count` columns to the right.
+  void appendMoveRight(std::string &out, int count) const;
+
   /// How many colours the description gives the terminal; 8 when it says none.
   int getColors() const;
 
@@ -44,6 +47,7 @@ private:
   std::string reset_attributes;
   /// The cursor-address template, as terminfo writes it.
   std::string move_template;
+  std::string move_right_template;
   int colors;
 };
 
