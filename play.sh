@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game in a window.
+# Installs what is missing, builds, and starts the game in a window, or in
+# this terminal when there is no display (or VN_PLATFORM=terminal).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -7,9 +8,9 @@ source scripts/common.sh
 vn_install_missing
 vn_build build -DCMAKE_BUILD_TYPE=Release
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "No display found (DISPLAY is empty): the game needs a window to draw in."
-  echo "On a machine without a screen, run it in a virtual one: xvfb-run -a ./play.sh"
+if [ -z "${DISPLAY:-}" ] && [ ! -t 1 ] && [ "${VN_PLATFORM:-}" != terminal ]; then
+  echo "No display found (DISPLAY is empty) and no terminal to play in."
+  echo "Run it in a terminal, or in a virtual display: xvfb-run -a ./play.sh"
   exit 1
 fi
 

@@ -5,7 +5,8 @@ every way a terminal program ends, each time giving the terminal back.
 
   play_in_pty.py GAME SOURCE_DIR CASE
 
-CASE: play-without-releases, play-with-releases, signals, suspend, small-terminal."""
+CASE: play-without-releases, play-with-releases, signals, suspend, held-messages,
+small-terminal."""
 
 import os
 import signal
@@ -152,8 +153,43 @@ def suspend(program, source_dir):
         game.close()
 
 
+def held_messages(program, source_dir):
+    """What the game writes to the standard error stream while it plays (a
+    broken sprite named in the sprite tool's form) does not scribble over its
+    screen: it is shown once the terminal is given back."""
+    game = tg.TerminalGame(program, source_dir, broken_sprite="bird-spr.txt")
+    try:
+        reach_menu(game)
+        message = b"sprites/bird-spr.txt:5: error"
+        expect(message not in game.written, "the message was written over the game", game)
+        game.press("q")
+        expect_clean_end(game)
+        shown = game.written[game.written.rfind(b"\x1b[?1049l"):]
+        expect(message in shown, f"the held message was not shown afterwards: {shown!r}", game)
+    finally:
+        game.close()
+
+
+def small_terminal(program, source_dir):
+    """A terminal smaller than the game shows what fits and says so once, on
+    the screen and in the log; made large enough, it shows the whole game."""
+    game = tg.TerminalGame(program, source_dir, size=(60, 20))
+    try:
+        notice = "The terminal is 60 x 20, smaller than the game's 80 x 24"
+        expect(game.wait_for(lambda screen: notice in screen.text, 10), "no notice", game)
+        expect(game.log().count(notice) == 1, "the log does not say so once", game)
+        game.press("\r")
+        game.resize(tg.COLUMNS, tg.ROWS)
+        expect(game.wait_for(tg.shows_menu, 10), "the whole menu did not show once larger", game)
+        game.press("q")
+        expect_clean_end(game)
+    finally:
+        game.close()
+
+
 CASES = {"play-without-releases": play_without_releases, "play-with-releases": play_with_releases,
-         "signals": signals, "suspend": suspend}
+         "signals": signals, "suspend": suspend, "held-messages": held_messages,
+         "small-terminal": small_terminal}
 
 
 def main():

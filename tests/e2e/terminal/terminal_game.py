@@ -122,11 +122,12 @@ class TerminalGame:
     own, so that Ctrl-Z stops it."""
 
     def __init__(self, program, source_dir, releases=False, environment=None,
-                 job_control=False, synchronized=True):
+                 job_control=False, synchronized=True, broken_sprite=None,
+                 size=(COLUMNS, ROWS)):
         self.releases = releases
         self.synchronized = synchronized
         self.run_dir = tempfile.mkdtemp(prefix="vantrel-terminal-")
-        os.symlink(os.path.join(source_dir, "sprites"), os.path.join(self.run_dir, "sprites"))
+        self._link_sprites(os.path.join(source_dir, "sprites"), broken_sprite)
         with open(os.path.join(self.run_dir, "vn-config.txt"), "w") as config:
             config.write("random_seed:7,\n")
         env = {key: value for key, value in os.environ.items()
@@ -138,15 +139,29 @@ class TerminalGame:
         self.pending = b""
         self.written = b""
         self.status = None
-        self.pyte_screen = pyte.Screen(COLUMNS, ROWS)
+        self.size = size
+        self.pyte_screen = pyte.Screen(*size)
         self.stream = pyte.ByteStream(self.pyte_screen)
         self._start(program, env, job_control)
+
+    def _link_sprites(self, shipped, broken_sprite):
+        """The shipped sprites, but for `broken_sprite` (a file name) that is broken."""
+        folder = os.path.join(self.run_dir, "sprites")
+        if broken_sprite is None:
+            os.symlink(shipped, folder)
+            return
+        os.mkdir(folder)
+        for name in os.listdir(shipped):
+            if name != broken_sprite:
+                os.symlink(os.path.join(shipped, name), os.path.join(folder, name))
+        with open(os.path.join(folder, broken_sprite), "w") as broken:
+            broken.write("frames 1\nwidth 3\nheight 1\ncolor red\nxx\nend\neof\n")
 
     def _start(self, program, env, job_control):
         pid_file = os.path.join(self.run_dir, "game.pid")
         pid, self.master = pty.fork()
         if pid == 0:
-            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", self.size[1], self.size[0], 0, 0))
             os.chdir(self.run_dir)
             if job_control:
                 self._run_as_job(program, env, pid_file)
@@ -245,6 +260,11 @@ class TerminalGame:
 
     def screen(self):
         return Screen(self.pyte_screen)
+
+    def resize(self, columns, rows):
+        """The terminal's window made another size: the game gets SIGWINCH."""
+        self.pyte_screen.resize(rows, columns)
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
 
     def wait_for(self, check, timeout=SCREEN_TIMEOUT):
         deadline = time.monotonic() + timeout

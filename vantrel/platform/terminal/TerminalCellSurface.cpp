@@ -137,7 +137,8 @@ void TerminalCellSurface::finishDrawing() {
   writer->append(frame, runs, terminal_columns, terminal_rows, frame_bytes);
   notice_ended = false;
   if (notice_frames > 0) {
-    writer->appendNotice(noticeText(), terminal_rows - 1, frame_bytes);
+    writer->appendNotice(noticeText().substr(0, static_cast<std::size_t>(terminal_columns)),
+                         terminal_rows - 1, frame_bytes);
     notice_ended = --notice_frames == 0;
   }
   if (answers.synchronized_output && !frame_bytes.empty()) {
@@ -209,7 +210,9 @@ void TerminalCellSurface::readTerminalSize() {
   terminal_columns = size.ws_col;
   terminal_rows = size.ws_row;
   const bool small = terminal_columns < settings.columns || terminal_rows < settings.rows;
-  if (small && !was_small) {
+  if (!small) {
+    notice_frames = 0;
+  } else if (!was_small) {
     notice_frames = NOTICE_FRAMES;
     if (report) {
       report("TerminalCellSurface: " + noticeText());
@@ -218,14 +221,10 @@ void TerminalCellSurface::readTerminalSize() {
 }
 
 std::string TerminalCellSurface::noticeText() const {
-  std::string text = "The terminal is " + std::to_string(terminal_columns) + " x " +
-                     std::to_string(terminal_rows) + ", smaller than the game's " +
-                     std::to_string(settings.columns) + " x " + std::to_string(settings.rows) +
-                     ": only the top left shows.";
-  if (static_cast<int>(text.size()) > terminal_columns) {
-    text.resize(static_cast<std::size_t>(terminal_columns));
-  }
-  return text;
+  return "The terminal is " + std::to_string(terminal_columns) + " x " +
+         std::to_string(terminal_rows) + ", smaller than the game's " +
+         std::to_string(settings.columns) + " x " + std::to_string(settings.rows) +
+         ": only the top left shows.";
 }
 
 // The terminal's screen may hold anything now: it is cleared and every cell
