@@ -4,4 +4,8 @@ namespace vn {
 
 AudioPlayer::~AudioPlayer() = default;
 
+bool AudioPlayer::isSilent() const {
+  return false;
+}
+
 } // namespace vn

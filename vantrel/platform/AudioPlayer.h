@@ -25,6 +25,10 @@ public:
   virtual void stop() = 0;
   virtual void pause() = 0;
   ///@}
+
+  /// Whether it plays nothing, the machine having no audio device; false
+  /// unless a back-end says so.
+  virtual bool isSilent() const;
 };
 
 /// A player for a sound held whole in memory; `copy` makes another that plays

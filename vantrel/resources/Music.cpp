@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vantrel/core/LogManager.h"
+#include "vantrel/resources/SilentAudio.h"
 
 namespace vn {
 
@@ -15,7 +16,11 @@ Music::Music() : label(UNDEFINED_LABEL) {}
 Music::~Music() = default;
 
 int Music::loadMusic(std::string filename) {
-  return stream().load(filename) ? 0 : -1;
+  if (!stream().load(filename)) {
+    return -1;
+  }
+  logWhenSilent(stream(), "Music::loadMusic()");
+  return 0;
 }
 
 void Music::setLabel(std::string new_label) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vantrel/core/LogManager.h"
+#include "vantrel/resources/SilentAudio.h"
 
 namespace vn {
 
@@ -25,6 +26,7 @@ int Sound::loadSound(std::string filename) {
   if (!loaded->load(filename)) {
     return -1;
   }
+  logWhenSilent(*loaded, "Sound::loadSound()");
   player = std::move(loaded);
   return 0;
 }

@@ -236,16 +236,15 @@ bool SpriteFile::readPaletteEntry(LineSource &source) {
   char32_t key = 0;
   std::size_t key_length = 0;
   CellColors colors;
-  const bool keyed = !line.empty() && readUtf8Character(line, 0, key, key_length) &&
-                     key != SPACE && !isWideCharacter(key) && line.size() > key_length + 1 &&
+  const bool keyed = !line.empty() && readUtf8Character(line, 0, key, key_length) && key != SPACE &&
+                     !isWideCharacter(key) && line.size() > key_length + 1 &&
                      line[key_length] == ' ';
   if (!keyed || !cellColorsFromText(line.substr(key_length + 1), colors)) {
     problems.push_back(SpriteFileProblem::paletteEntry(source.getLineNumber(), line));
     return false;
   }
   if (!palette.emplace(key, colors).second) {
-    problems.push_back(
-        SpriteFileProblem::paletteKeyTwice(source.getLineNumber(), encodeUtf8(key)));
+    problems.push_back(SpriteFileProblem::paletteKeyTwice(source.getLineNumber(), encodeUtf8(key)));
     return false;
   }
   return true;
@@ -396,8 +395,9 @@ void SpriteFile::writeFrame(std::ostream &out, const Frame &frame,
     std::u32string keys;
     for (const CellColors &colors : cell_colors) {
       const auto entry = std::find(entries.begin(), entries.end(), colors);
-      keys += colors == CellColors{} ? SPACE
-                                      : paletteKey(static_cast<std::size_t>(entry - entries.begin()));
+      keys += colors == CellColors{}
+                  ? SPACE
+                  : paletteKey(static_cast<std::size_t>(entry - entries.begin()));
     }
     out << SPRITE_CELL_COLORS << '\n';
     writeRows(out, keys);

@@ -181,8 +181,8 @@ SpriteFileProblem SpriteFileProblem::colorsWithoutPalette(int line) {
   return problem;
 }
 
-SpriteFileProblem SpriteFileProblem::colorKeyUnknown(int line, std::string text,
-                                                     std::size_t column, char32_t key) {
+SpriteFileProblem SpriteFileProblem::colorKeyUnknown(int line, std::string text, std::size_t column,
+                                                     char32_t key) {
   SpriteFileProblem problem(COLOR_KEY_UNKNOWN, line);
   problem.keyword = encodeUtf8(key);
   problem.text = std::move(text);
@@ -232,8 +232,7 @@ std::string SpriteFileProblem::describe() const {
     return "unrecognized color " + quoted(text) + ", drawn in " + colorName(DEFAULT_COLOR) +
            "; valid colors are " + validColorNames();
   case FRAME_LINE_WIDTH:
-    return "width " + std::to_string(number) + " of " + std::to_string(limit) + ": " +
-           quoted(text);
+    return "width " + std::to_string(number) + " of " + std::to_string(limit) + ": " + quoted(text);
   case FRAME_CUT_OFF:
     return "unexpected end of file inside frame " + std::to_string(number) + " of " +
            std::to_string(limit);
@@ -251,8 +250,7 @@ std::string SpriteFileProblem::describe() const {
     return "character '" + keyword + "' (" + codePointName(codePointsOf(keyword)[0]) +
            ") at column " + std::to_string(number) + " takes two cells: " + quoted(text);
   case PALETTE_TOO_LARGE:
-    return "palette of " + std::to_string(number) + " colors, at most " +
-           std::to_string(limit);
+    return "palette of " + std::to_string(number) + " colors, at most " + std::to_string(limit);
   case PALETTE_ENTRY:
     return "expected " + PALETTE_ENTRY_FORM + ", have " + quoted(text);
   case PALETTE_KEY_TWICE:

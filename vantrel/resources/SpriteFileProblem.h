@@ -13,23 +13,23 @@ class SpriteFileProblem {
 public:
   /// What is wrong; the comment of each says which fields describe it.
   enum Kind {
-    HEADER_MISSING,   ///< the file ends where the `keyword` line belongs
-    HEADER_KEYWORD,   ///< `text` is where the `keyword` line belongs
-    COUNT_BELOW_ONE,  ///< the `keyword` line gives `number`, below 1
-    COLOR_EMPTY,      ///< the colour line names no colour
-    COLOR_UNKNOWN,    ///< `text` names no colour; the sprite is drawn in the default colour
-    FRAME_LINE_WIDTH, ///< frame line `text` is `number` characters wide, not `limit`
-    FRAME_CUT_OFF,    ///< the file ends inside frame `number` of `limit`
-    FRAME_NOT_ENDED,  ///< `text` is where the "end" of frame `number` belongs
-    EOF_MISSING,      ///< the file ends, or its last line has no newline, where "eof" belongs
-    EOF_EXPECTED,     ///< `text` is where "eof" belongs, after `number` frames
-    INVALID_UTF8,     ///< line `text` is no UTF-8 from its byte `number` (from 1) on
-    WIDE_CHARACTER,   ///< character `keyword` at column `number` of `text` takes two cells
-    PALETTE_TOO_LARGE, ///< the palette line gives `number` entries, above `limit`
-    PALETTE_ENTRY,    ///< `text` is no palette entry "KEY FOREGROUND [BACKGROUND]"
-    PALETTE_KEY_TWICE, ///< the palette gives key `keyword` a second time
+    HEADER_MISSING,         ///< the file ends where the `keyword` line belongs
+    HEADER_KEYWORD,         ///< `text` is where the `keyword` line belongs
+    COUNT_BELOW_ONE,        ///< the `keyword` line gives `number`, below 1
+    COLOR_EMPTY,            ///< the colour line names no colour
+    COLOR_UNKNOWN,          ///< `text` names no colour; the sprite is drawn in the default colour
+    FRAME_LINE_WIDTH,       ///< frame line `text` is `number` characters wide, not `limit`
+    FRAME_CUT_OFF,          ///< the file ends inside frame `number` of `limit`
+    FRAME_NOT_ENDED,        ///< `text` is where the "end" of frame `number` belongs
+    EOF_MISSING,            ///< the file ends, or its last line has no newline, where "eof" belongs
+    EOF_EXPECTED,           ///< `text` is where "eof" belongs, after `number` frames
+    INVALID_UTF8,           ///< line `text` is no UTF-8 from its byte `number` (from 1) on
+    WIDE_CHARACTER,         ///< character `keyword` at column `number` of `text` takes two cells
+    PALETTE_TOO_LARGE,      ///< the palette line gives `number` entries, above `limit`
+    PALETTE_ENTRY,          ///< `text` is no palette entry "KEY FOREGROUND [BACKGROUND]"
+    PALETTE_KEY_TWICE,      ///< the palette gives key `keyword` a second time
     COLORS_WITHOUT_PALETTE, ///< a frame's "colors" block in a file without a palette
-    COLOR_KEY_UNKNOWN, ///< key `keyword` at column `number` of `text` is not in the palette
+    COLOR_KEY_UNKNOWN,      ///< key `keyword` at column `number` of `text` is not in the palette
   };
 
   /// A problem of each kind, with the fields its `Kind` names.

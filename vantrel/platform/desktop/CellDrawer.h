@@ -7,8 +7,8 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
-#include "vantrel/platform/desktop/CharacterCell.h"
 #include "vantrel/platform/DrawingPath.h"
+#include "vantrel/platform/desktop/CharacterCell.h"
 
 namespace vn {
 

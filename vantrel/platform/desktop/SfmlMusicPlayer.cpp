@@ -1,26 +1,51 @@
 #include "vantrel/platform/desktop/SfmlMusicPlayer.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
+
+#include "vantrel/platform/desktop/AudioDevice.h"
+
 namespace vn {
 
 bool SfmlMusicPlayer::load(const std::string &filename) {
-  return music.openFromFile(filename);
+  if (!hasAudioDevice()) {
+    // Read, so that a file that is no music still fails; played, it is silent.
+    sf::InputSoundFile file;
+    return file.openFromFile(filename);
+  }
+  if (!music) {
+    music.emplace();
+  }
+  return music->openFromFile(filename);
 }
 
 void SfmlMusicPlayer::play(bool loop) {
-  music.play();
-  music.setLoop(loop);
+  if (music) {
+    music->play();
+    music->setLoop(loop);
+  }
 }
 
 void SfmlMusicPlayer::stop() {
-  music.stop();
+  if (music) {
+    music->stop();
+  }
 }
 
 void SfmlMusicPlayer::pause() {
-  music.pause();
+  if (music) {
+    music->pause();
+  }
 }
 
-sf::Music &SfmlMusicPlayer::getMusic() {
-  return music;
+bool SfmlMusicPlayer::isSilent() const {
+  return !hasAudioDevice();
+}
+
+sf::Music *SfmlMusicPlayer::getMusic() {
+  if (!music && hasAudioDevice()) {
+    music.emplace();
+  }
+  return music ? &*music : nullptr;
 }
 
 std::unique_ptr<AudioPlayer> makeMusicPlayer() {

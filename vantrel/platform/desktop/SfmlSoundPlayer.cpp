@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include <SFML/Audio/InputSoundFile.hpp>
+
+#include "vantrel/platform/desktop/AudioDevice.h"
+
 namespace vn {
 
 SfmlSoundPlayer::SfmlSoundPlayer() = default;
@@ -20,6 +24,11 @@ SfmlSoundPlayer::~SfmlSoundPlayer() {
 }
 
 bool SfmlSoundPlayer::load(const std::string &filename) {
+  if (!hasAudioDevice()) {
+    // Read, so that a file that is no sound still fails; played, it is silent.
+    sf::InputSoundFile file;
+    return file.openFromFile(filename);
+  }
   sf::SoundBuffer loaded;
   if (!loaded.loadFromFile(filename)) {
     return false;
@@ -47,6 +56,10 @@ void SfmlSoundPlayer::pause() {
   if (sound) {
     sound->pause();
   }
+}
+
+bool SfmlSoundPlayer::isSilent() const {
+  return !hasAudioDevice();
 }
 
 std::unique_ptr<SoundPlayer> SfmlSoundPlayer::copy() const {

@@ -23,6 +23,8 @@ public:
   void play(bool loop) override;
   void stop() override;
   void pause() override;
+  /// Without an audio device: loads only read the file, and nothing plays.
+  bool isSilent() const override;
   std::unique_ptr<SoundPlayer> copy() const override;
 
   /// A copy of the playback object (a silent one before a load).

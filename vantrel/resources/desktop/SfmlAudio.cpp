@@ -16,7 +16,7 @@ sf::Sound Sound::getSfmlSound() const {
 }
 
 sf::Music *Music::getSfmlMusic() {
-  return &static_cast<SfmlMusicPlayer &>(stream()).getMusic();
+  return static_cast<SfmlMusicPlayer &>(stream()).getMusic();
 }
 
 } // namespace vn
