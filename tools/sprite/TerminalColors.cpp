@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "vantrel/platform/terminal/TerminalPalette.h"
+
 namespace sprite_tool {
 
 namespace {
@@ -53,18 +55,6 @@ struct Layer {
 const Layer LAYERS[] = {{30, 90, &vn::CellColors::foreground},
                         {40, 100, &vn::CellColors::background}};
 
-// xterm's sixteen colours, then a 6 x 6 x 6 cube of these levels, then greys.
-const vn::Rgb SIXTEEN_COLORS[] = {
-    {0, 0, 0},     {205, 0, 0},     {0, 205, 0},     {205, 205, 0},   {0, 0, 238}, {205, 0, 205},
-    {0, 205, 205}, {229, 229, 229}, {127, 127, 127}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
-    {92, 92, 255}, {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
-};
-const int CUBE_START = 16;
-const int CUBE_SIDE = 6;
-const std::uint8_t CUBE_LEVELS[CUBE_SIDE] = {0, 95, 135, 175, 215, 255};
-const int GREYS_START = CUBE_START + CUBE_SIDE * CUBE_SIDE * CUBE_SIDE;
-const int FIRST_GREY = 8;
-const int GREY_STEP = 10;
 const int PALETTE_SIZE = 256;
 
 bool inRange(int value, int first, int count) {
@@ -186,16 +176,7 @@ const vn::CellColors &TerminalColors::getColors() const {
 }
 
 vn::Rgb TerminalColors::paletteColor(int index) {
-  if (index < CUBE_START) {
-    return SIXTEEN_COLORS[index];
-  }
-  if (index < GREYS_START) {
-    const int cube = index - CUBE_START;
-    return {CUBE_LEVELS[cube / (CUBE_SIDE * CUBE_SIDE)], CUBE_LEVELS[cube / CUBE_SIDE % CUBE_SIDE],
-            CUBE_LEVELS[cube % CUBE_SIDE]};
-  }
-  const auto grey = static_cast<std::uint8_t>(FIRST_GREY + GREY_STEP * (index - GREYS_START));
-  return {grey, grey, grey};
+  return vn::xtermPaletteColor(index);
 }
 
 std::string TerminalColors::printable(const std::string &escape) {
