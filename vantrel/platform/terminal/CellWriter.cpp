@@ -77,10 +77,19 @@ void CellWriter::appendCell(const Cell &cell, std::string &out) {
 }
 
 void CellWriter::appendColors(const Cell &cell, std::string &out) {
-  // A blank shows its background only: its colour may stay as it is.
+  // A blank shows its background only: its colour may stay as it is. Two
+  // colours the terminal shows as one (the same palette entry) are no change.
   const bool blank = cell.code_point == ' ';
-  const bool color_changes = !pen_known || (!blank && cell.color != pen_color);
-  const bool background_changes = !pen_known || cell.background != pen_background;
+  const bool color_changes =
+      !pen_known || (!blank && cell.color != pen_color && changes(pen_color, cell.color));
+  const bool background_changes =
+      !pen_known || (cell.background != pen_background && changes(pen_background, cell.background));
+  if (color_changes) {
+    pen_color = cell.color;
+  }
+  if (background_changes) {
+    pen_background = cell.background;
+  }
   if (!color_changes && !background_changes) {
     return;
   }
@@ -95,11 +104,12 @@ void CellWriter::appendColors(const Cell &cell, std::string &out) {
     appendColorParameters(out, cell.background, false, depth);
   }
   out += 'm';
-  if (color_changes) {
-    pen_color = cell.color;
-  }
   pen_known = true;
-  pen_background = cell.background;
+}
+
+bool CellWriter::changes(Rgb from, Rgb to) const {
+  return depth == ColorDepth::TRUE_COLOR ||
+         nearestPaletteIndex(from, depth) != nearestPaletteIndex(to, depth);
 }
 
 void CellWriter::appendNotice(const std::string &text, int row, std::string &out) {

@@ -38,6 +38,8 @@ private:
   void skipTo(const CellFrame &frame, int column, std::string &out);
   void appendCell(const Cell &cell, std::string &out);
   void appendColors(const Cell &cell, std::string &out);
+  /// Whether `to` shows otherwise than `from` (another colour) at the writer's depth.
+  bool changes(Rgb from, Rgb to) const;
 
   const Terminfo *terminfo;
   ColorDepth depth;
