@@ -6,7 +6,7 @@ every way a terminal program ends, each time giving the terminal back.
   play_in_pty.py GAME SOURCE_DIR CASE
 
 CASE: play-without-releases, play-with-releases, signals, suspend, held-messages,
-small-terminal."""
+small-terminal; or, with the sprite tool as GAME, sprite-tool-plays."""
 
 import os
 import signal
@@ -187,9 +187,22 @@ def small_terminal(program, source_dir):
         game.close()
 
 
+def sprite_tool_plays(program, source_dir):
+    """The sprite tool's show --play, without a display, plays the frames in
+    the terminal and gives it back; `program` is the sprite tool."""
+    game = tg.TerminalGame(program, source_dir,
+                           arguments=["show", "--play", "--loops", "3", "sprites/bird-spr.txt"])
+    try:
+        expect(game.wait_for(lambda screen: screen.shows(tg.MAGENTA), 10),
+               "the magenta bird did not show", game)
+        expect_clean_end(game)
+    finally:
+        game.close()
+
+
 CASES = {"play-without-releases": play_without_releases, "play-with-releases": play_with_releases,
          "signals": signals, "suspend": suspend, "held-messages": held_messages,
-         "small-terminal": small_terminal}
+         "small-terminal": small_terminal, "sprite-tool-plays": sprite_tool_plays}
 
 
 def main():

@@ -123,7 +123,7 @@ class TerminalGame:
 
     def __init__(self, program, source_dir, releases=False, environment=None,
                  job_control=False, synchronized=True, broken_sprite=None,
-                 size=(COLUMNS, ROWS)):
+                 size=(COLUMNS, ROWS), arguments=()):
         self.releases = releases
         self.synchronized = synchronized
         self.run_dir = tempfile.mkdtemp(prefix="vantrel-terminal-")
@@ -142,7 +142,7 @@ class TerminalGame:
         self.size = size
         self.pyte_screen = pyte.Screen(*size)
         self.stream = pyte.ByteStream(self.pyte_screen)
-        self._start(program, env, job_control)
+        self._start([program, *arguments], env, job_control)
 
     def _link_sprites(self, shipped, broken_sprite):
         """The shipped sprites, but for `broken_sprite` (a file name) that is broken."""
@@ -157,15 +157,15 @@ class TerminalGame:
         with open(os.path.join(folder, broken_sprite), "w") as broken:
             broken.write("frames 1\nwidth 3\nheight 1\ncolor red\nxx\nend\neof\n")
 
-    def _start(self, program, env, job_control):
+    def _start(self, command, env, job_control):
         pid_file = os.path.join(self.run_dir, "game.pid")
         pid, self.master = pty.fork()
         if pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", self.size[1], self.size[0], 0, 0))
             os.chdir(self.run_dir)
             if job_control:
-                self._run_as_job(program, env, pid_file)
-            os.execve(program, [program], env)
+                self._run_as_job(command, env, pid_file)
+            os.execve(command[0], command, env)
         self.leader = pid
         self.pid = pid
         if job_control:
@@ -176,13 +176,13 @@ class TerminalGame:
                 self.pid = int(file.read())
 
     @staticmethod
-    def _run_as_job(program, env, pid_file):
+    def _run_as_job(command, env, pid_file):
         """In the session leader: the game as a job of its own in the
         foreground, as a shell starts it; the leader ends as the game does."""
         game = os.fork()
         if game == 0:
             os.setpgid(0, 0)
-            os.execve(program, [program], env)
+            os.execve(command[0], command, env)
         os.setpgid(game, game)
         signal.signal(signal.SIGTTOU, signal.SIG_IGN)
         os.tcsetpgrp(0, game)

@@ -25,8 +25,12 @@ public:
   static constexpr std::int64_t DELAY_MARGIN_MS = 80;
   /// Repeat delays below this are not learnt: they are a key tapped twice.
   static constexpr std::int64_t MIN_REPEAT_DELAY_MS = 200;
+  /// After its last repeat, a key counts as held for REPEAT_GAP_FACTOR
+  /// repeat intervals, and at least MIN_RELEASE_AFTER_REPEAT_MS.
+  ///@{
   static constexpr std::int64_t MIN_RELEASE_AFTER_REPEAT_MS = 150;
   static constexpr std::int64_t REPEAT_GAP_FACTOR = 3;
+  ///@}
 
   /// Whether a key typed at `now` repeats one already held (true), or goes down.
   bool typed(KeyCode key, std::int64_t now);

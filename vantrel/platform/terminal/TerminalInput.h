@@ -36,6 +36,7 @@ struct TerminalInput {
     UNKNOWN,             ///< bytes not understood, kept in `sequence`
   };
 
+  /// What it told; the fields its comment names tell the rest.
   Type type = UNKNOWN;
   /// The key of the key types.
   KeyCode key = KeyCode::UNKNOWN;

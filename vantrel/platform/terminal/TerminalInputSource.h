@@ -35,10 +35,13 @@ class TerminalInputSource : public InputSource {
 public:
   /// Where the cells lie in the window's pixels.
   struct Geometry {
+    /// The window's size in cells, and in pixels.
+    ///@{
     int columns;
     int rows;
     int horizontal_pixels;
     int vertical_pixels;
+    ///@}
   };
 
   /// Reads `fd`, which must stay open; what the terminal answers goes to
