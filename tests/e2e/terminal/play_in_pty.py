@@ -104,11 +104,16 @@ def reach_menu(game):
 
 
 def signals(program, source_dir):
-    ways = [("Ctrl-C", signal.SIGINT, b"\x03"), ("SIGTERM", signal.SIGTERM, None),
-            ("SIGHUP (the connection dropped)", signal.SIGHUP, None),
-            ("a crash (SIGSEGV)", signal.SIGSEGV, None), ("an abort", signal.SIGABRT, None)]
-    for name, number, byte in ways:
-        game = tg.TerminalGame(program, source_dir)
+    # A terminal with the keyboard protocol sends Ctrl-C as a key report: the
+    # game raises the signal its line discipline would have raised.
+    ways = [("Ctrl-C", signal.SIGINT, b"\x03", False),
+            ("Ctrl-C as a key report", signal.SIGINT, b"\x1b[99;5u", True),
+            ("SIGTERM", signal.SIGTERM, None, False),
+            ("SIGHUP (the connection dropped)", signal.SIGHUP, None, False),
+            ("a crash (SIGSEGV)", signal.SIGSEGV, None, False),
+            ("an abort", signal.SIGABRT, None, False)]
+    for name, number, byte, releases in ways:
+        game = tg.TerminalGame(program, source_dir, releases=releases)
         try:
             reach_menu(game)
             if byte is not None:
@@ -129,28 +134,34 @@ def signals(program, source_dir):
 
 
 def suspend(program, source_dir):
-    game = tg.TerminalGame(program, source_dir, job_control=True)
-    try:
-        reach_menu(game)
-        game.send(b"\x1a")  # Ctrl-Z
-        for _ in range(200):
-            game.pump(0.02)
-            if game.state() == "T":
-                break
-        expect(game.state() == "T", f"Ctrl-Z did not stop the game: {game.state()}", game)
-        game.pump(0.2)
-        expect(not game.problems_with_modes(),
-               f"terminal not given back while stopped: {game.problems_with_modes()}", game)
-        # The shell's fg: the terminal is the game's again, and its screen is drawn anew.
-        game.pyte_screen.reset()
-        os.kill(game.pid, signal.SIGCONT)
-        expect(game.wait_for(tg.shows_menu, 10), "the menu was not drawn again on resuming", game)
-        expect(game.modes.get(1049) and game.modes.get(25) is False,
-               "the game's modes were not taken again on resuming", game)
-        game.press("q")
-        expect_clean_end(game)
-    finally:
-        game.close()
+    # Ctrl-Z as the byte the line discipline turns into SIGTSTP, and as a key report.
+    for ctrl_z, releases in ((b"\x1a", False), (b"\x1b[122;5u", True)):
+        game = tg.TerminalGame(program, source_dir, job_control=True, releases=releases)
+        try:
+            suspend_and_resume(game, ctrl_z)
+        finally:
+            game.close()
+
+
+def suspend_and_resume(game, ctrl_z):
+    reach_menu(game)
+    game.send(ctrl_z)
+    for _ in range(200):
+        game.pump(0.02)
+        if game.state() == "T":
+            break
+    expect(game.state() == "T", f"Ctrl-Z did not stop the game: {game.state()}", game)
+    game.pump(0.2)
+    expect(not game.problems_with_modes(),
+           f"terminal not given back while stopped: {game.problems_with_modes()}", game)
+    # The shell's fg: the terminal is the game's again, and its screen is drawn anew.
+    game.pyte_screen.reset()
+    os.kill(game.pid, signal.SIGCONT)
+    expect(game.wait_for(tg.shows_menu, 10), "the menu was not drawn again on resuming", game)
+    expect(game.modes.get(1049) and game.modes.get(25) is False,
+           "the game's modes were not taken again on resuming", game)
+    game.press("q")
+    expect_clean_end(game)
 
 
 def held_messages(program, source_dir):
