@@ -58,7 +58,7 @@ void writeAll(int fd, const std::string &bytes) {
 TerminalCellSurface::TerminalCellSurface()
     : input_fd(NO_FD), output_fd(STDOUT_FILENO), own_input(false), settings(),
       terminal_columns(FALLBACK_COLUMNS), terminal_rows(FALLBACK_ROWS), notice_frames(0),
-      notice_ended(false), frame_ready(false), last_frame_bytes(0) {}
+      notice_ended(false), clear_first(false), frame_ready(false), last_frame_bytes(0) {}
 
 TerminalCellSurface::~TerminalCellSurface() {
   input_state.reset();
@@ -131,6 +131,10 @@ void TerminalCellSurface::draw(const CellPicture &cell) {
 void TerminalCellSurface::finishDrawing() {
   followTerminal();
   frame_bytes.clear();
+  if (clear_first) {
+    frame_bytes = terminfo->getResetAttributes() + CLEAR_SCREEN;
+    clear_first = false;
+  }
   // Every cell again, on the per-cell path: the reference that shows the same.
   const std::vector<CellRun> runs =
       changedRuns(settings.drawing_path == DRAWING_PER_CELL ? CellFrame() : shown, frame);
@@ -227,11 +231,10 @@ std::string TerminalCellSurface::noticeText() const {
          ": only the top left shows.";
 }
 
-// The terminal's screen may hold anything now: it is cleared and every cell
-// written again.
+// The terminal's screen may hold anything now: the next frame clears it and
+// writes every cell again, in its one write.
 void TerminalCellSurface::drawAllAgain() {
-  std::string clearing = terminfo->getResetAttributes() + CLEAR_SCREEN;
-  writeAll(output_fd, clearing);
+  clear_first = true;
   writer->forget();
   shown.resize(0, 0);
 }

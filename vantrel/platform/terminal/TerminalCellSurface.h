@@ -79,6 +79,8 @@ private:
   /// Frames the notice of a small terminal still shows.
   int notice_frames;
   bool notice_ended;
+  /// The next frame starts by clearing the screen.
+  bool clear_first;
   std::string frame_bytes;
   bool frame_ready;
   std::size_t last_frame_bytes;
