@@ -105,11 +105,17 @@ void onEndingSignal(int signal) {
   errno = saved_errno;
 }
 
-void install(int signal, void (*handler)(int)) {
+/// `handler` (or SIG_DFL) for a signal, interrupted calls going on afterwards.
+struct sigaction actionOf(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
+  return action;
+}
+
+void install(int signal, void (*handler)(int)) {
+  const struct sigaction action = actionOf(handler);
   struct sigaction previous {};
   sigaction(signal, nullptr, &previous);
   // A signal ignored from the start (nohup's SIGHUP, say) stays ignored.
@@ -123,9 +129,7 @@ void install(int signal, void (*handler)(int)) {
 void onStop(int) {
   const int saved_errno = errno;
   giveBack();
-  struct sigaction stop_default {};
-  stop_default.sa_handler = SIG_DFL;
-  sigemptyset(&stop_default.sa_mask);
+  const struct sigaction stop_default = actionOf(SIG_DFL);
   sigaction(SIGTSTP, &stop_default, nullptr);
   raise(SIGTSTP);
   sigset_t stop;
@@ -134,7 +138,9 @@ void onStop(int) {
   // Stops here, and goes on when continued.
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   sigprocmask(SIG_BLOCK, &stop, nullptr);
-  install(SIGTSTP, onStop);
+  // Handled again, the handler it had before the session still kept.
+  const struct sigaction again = actionOf(onStop);
+  sigaction(SIGTSTP, &again, nullptr);
   takeAgain();
   resumed = 1;
   errno = saved_errno;
