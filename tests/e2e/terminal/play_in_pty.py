@@ -6,7 +6,8 @@ every way a terminal program ends, each time giving the terminal back.
   play_in_pty.py GAME SOURCE_DIR CASE
 
 CASE: play-without-releases, play-with-releases, signals, suspend, held-messages,
-small-terminal; or, with the sprite tool as GAME, sprite-tool-plays."""
+small-terminal; with the sprite tool as GAME, sprite-tool-plays; with the dodger
+example as GAME, dodger-types-and-pauses."""
 
 import os
 import signal
@@ -211,9 +212,39 @@ def sprite_tool_plays(program, source_dir):
         game.close()
 
 
+def dodger_types_and_pauses(program, source_dir):
+    """The dodger example, `program`: a name typed in the terminal (with a
+    Backspace) is its text, and losing the terminal's focus pauses a round."""
+    for releases in (False, True):
+        game = tg.TerminalGame(program, source_dir, releases=releases,
+                               environment={"XDG_DATA_HOME": "{run_dir}/data"})
+        try:
+            expect(game.wait_for(lambda screen: screen.shows(tg.YELLOW)), "no title", game)
+            game.press("\r")
+            expect(game.wait_for(lambda screen: screen.shows(tg.GREEN)), "no name entry", game)
+            for key in "zedx":
+                game.press(key)
+            game.send("\x1b[127u\x1b[127;1:3u" if releases else "\x7f")
+            expect(game.wait_for(lambda screen: "zed" in screen.text and "zedx" not in screen.text),
+                   "the typed name is not 'zed'", game)
+            game.press("\r")
+            expect(game.wait_for(lambda screen: screen.shows(tg.CYAN)), "no round", game)
+            game.send("\x1b[O")
+            expect(game.wait_for(lambda screen: "Paused" in screen.text), "no pause", game)
+            game.send("\x1b[I")
+            expect(game.wait_for(lambda screen: "Paused" not in screen.text), "no going on", game)
+            game.press("q")
+            expect_clean_end(game)
+            with open(os.path.join(game.run_dir, "data", "vantrel-dodger", "scores.txt")) as file:
+                expect(" zed" in file.read(), "the score is not saved under 'zed'", game)
+        finally:
+            game.close()
+
+
 CASES = {"play-without-releases": play_without_releases, "play-with-releases": play_with_releases,
          "signals": signals, "suspend": suspend, "held-messages": held_messages,
-         "small-terminal": small_terminal, "sprite-tool-plays": sprite_tool_plays}
+         "small-terminal": small_terminal, "sprite-tool-plays": sprite_tool_plays,
+         "dodger-types-and-pauses": dodger_types_and_pauses}
 
 
 def main():

@@ -133,7 +133,9 @@ class TerminalGame:
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "VN_PLATFORM", "COLORTERM")}
         env["TERM"] = "xterm-256color"
-        env.update(environment or {})
+        # "{run_dir}" in a value stands for the program's working directory.
+        env.update({key: value.format(run_dir=self.run_dir)
+                    for key, value in (environment or {}).items()})
         self.modes = {}
         self.keyboard_flags = []
         self.pending = b""

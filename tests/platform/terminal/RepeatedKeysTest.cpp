@@ -15,20 +15,20 @@ using Keys = std::vector<KeyCode>;
 void holdAsXDoes(RepeatedKeys &keys, KeyCode key, std::int64_t from, std::int64_t until) {
   const std::int64_t DELAY = 660;
   const std::int64_t INTERVAL = 40;
-  keys.typed(key, from);
+  EXPECT_EQ(RepeatedKeys::PRESSED, keys.typed(key, from));
   for (std::int64_t now = from + DELAY; now <= until; now += INTERVAL) {
-    EXPECT_TRUE(keys.typed(key, now));
+    EXPECT_EQ(RepeatedKeys::REPEATED, keys.typed(key, now));
     EXPECT_EQ(Keys{}, keys.releasedBy(now));
   }
 }
 
 TEST(RepeatedKeysTest, ATapIsHeldForTheFirstRepeatWaitThenReleased) {
   RepeatedKeys keys;
-  EXPECT_FALSE(keys.typed(KeyCode::D, 1000));
+  EXPECT_EQ(RepeatedKeys::PRESSED, keys.typed(KeyCode::D, 1000));
   EXPECT_EQ(Keys{}, keys.releasedBy(1000 + RepeatedKeys::FIRST_REPEAT_WAIT_MS - 1));
   EXPECT_EQ(Keys{KeyCode::D}, keys.releasedBy(1000 + RepeatedKeys::FIRST_REPEAT_WAIT_MS));
   EXPECT_EQ(Keys{}, keys.releasedBy(5000));
-  EXPECT_FALSE(keys.typed(KeyCode::D, 6000)) << "a new press once released";
+  EXPECT_EQ(RepeatedKeys::PRESSED, keys.typed(KeyCode::D, 6000)) << "a new press once released";
 }
 
 TEST(RepeatedKeysTest, AHeldKeyStaysHeldThroughItsRepeatsAndIsReleasedWhenTheyStop) {
@@ -43,13 +43,32 @@ TEST(RepeatedKeysTest, TheFirstRepeatWaitIsLearntFromTheTerminalsDelay) {
   RepeatedKeys keys;
   EXPECT_EQ(RepeatedKeys::FIRST_REPEAT_WAIT_MS, keys.firstRepeatWait());
   keys.typed(KeyCode::A, 0);
-  keys.typed(KeyCode::A, 300);
+  EXPECT_EQ(RepeatedKeys::REPEATED, keys.typed(KeyCode::A, 300));
   EXPECT_EQ(300 + RepeatedKeys::DELAY_MARGIN_MS, keys.firstRepeatWait());
-  // A quick double tap is no delay to learn from.
+}
+
+TEST(RepeatedKeysTest, AKeyTypedAgainSoonerThanAnyRepeatWasTappedAgain) {
+  RepeatedKeys keys;
+  keys.typed(KeyCode::W, 0);
+  EXPECT_EQ(RepeatedKeys::PRESSED_AGAIN,
+            keys.typed(KeyCode::W, RepeatedKeys::MIN_REPEAT_DELAY_MS - 1));
+  EXPECT_EQ(RepeatedKeys::FIRST_REPEAT_WAIT_MS, keys.firstRepeatWait()) << "no delay learnt";
+  // Once the terminal's delay is known, sooner than it less the margin is a tap too.
   keys.releasedBy(10000);
-  keys.typed(KeyCode::W, 20000);
-  keys.typed(KeyCode::W, 20100);
-  EXPECT_EQ(300 + RepeatedKeys::DELAY_MARGIN_MS, keys.firstRepeatWait());
+  keys.typed(KeyCode::A, 20000);
+  keys.typed(KeyCode::A, 20660);
+  keys.releasedBy(30000);
+  keys.typed(KeyCode::W, 40000);
+  EXPECT_EQ(RepeatedKeys::PRESSED_AGAIN, keys.typed(KeyCode::W, 40400));
+  EXPECT_EQ(RepeatedKeys::REPEATED, keys.typed(KeyCode::W, 41000));
+}
+
+TEST(RepeatedKeysTest, TypingAKeyReleasesTheOthersWhoseRepeatsItStops) {
+  RepeatedKeys keys;
+  holdAsXDoes(keys, KeyCode::D, 0, 1000);
+  EXPECT_EQ(RepeatedKeys::PRESSED, keys.typed(KeyCode::W, 1010));
+  EXPECT_EQ(Keys{KeyCode::D}, keys.releasedBy(1010));
+  EXPECT_EQ(Keys{}, keys.releasedBy(1020)) << "W is held";
 }
 
 TEST(RepeatedKeysTest, SlowRepeatsStretchTheGapBeforeARelease) {
@@ -114,6 +133,16 @@ TEST_F(TerminalEvents, WithoutReleasesAKeyIsPressedOnceAndReleasedWhenItsRepeats
   ASSERT_EQ(1u, later.size());
   EXPECT_EQ(InputEvent::KEY_RELEASED, later[0].type);
   EXPECT_EQ(KeyCode::D, later[0].key);
+}
+
+TEST_F(TerminalEvents, WithoutReleasesAKeyTappedTwiceQuicklyGoesUpBetween) {
+  take("d", 0);
+  const std::vector<InputEvent> events = take("d", 100);
+  ASSERT_EQ(3u, events.size());
+  EXPECT_EQ(InputEvent::KEY_RELEASED, events[0].type);
+  EXPECT_EQ(InputEvent::KEY_PRESSED, events[1].type);
+  EXPECT_FALSE(events[1].repeated);
+  EXPECT_EQ(InputEvent::TEXT_ENTERED, events[2].type);
 }
 
 TEST_F(TerminalEvents, WithKeyRepeatOnARepeatIsARepeatedPress) {

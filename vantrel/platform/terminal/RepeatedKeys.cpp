@@ -4,26 +4,42 @@
 
 namespace vn {
 
-bool RepeatedKeys::typed(KeyCode key, std::int64_t now) {
+RepeatedKeys::Typing RepeatedKeys::typed(KeyCode key, std::int64_t now) {
+  Typing typing = PRESSED;
+  std::vector<HeldKey> still_held;
   for (HeldKey &entry : held) {
     if (entry.key != key) {
-      continue;
-    }
-    if (entry.repeats == 0) {
-      entry.first_repeat = now;
-      // A second press soon after the first is a quick double tap, not a delay.
-      if (now - entry.first_typed >= MIN_REPEAT_DELAY_MS) {
-        measured_delay = now - entry.first_typed;
-      }
+      // Only the last key typed repeats: the others' repeats have stopped.
+      ended.push_back(entry.key);
+    } else if (entry.repeats == 0 && now - entry.first_typed < earliestRepeat()) {
+      // Sooner than any repeat comes: the key was tapped again.
+      typing = PRESSED_AGAIN;
     } else {
-      measured_interval = (now - entry.first_repeat) / entry.repeats;
+      learn(entry, now);
+      typing = REPEATED;
+      still_held.push_back(entry);
     }
-    entry.repeats++;
-    entry.last_typed = now;
-    return true;
   }
-  held.push_back({key, now, now, now, 0});
-  return false;
+  if (typing != REPEATED) {
+    still_held.push_back({key, now, now, now, 0});
+  }
+  held = std::move(still_held);
+  return typing;
+}
+
+void RepeatedKeys::learn(HeldKey &entry, std::int64_t now) {
+  if (entry.repeats == 0) {
+    entry.first_repeat = now;
+    measured_delay = now - entry.first_typed;
+  } else {
+    measured_interval = (now - entry.first_repeat) / entry.repeats;
+  }
+  entry.repeats++;
+  entry.last_typed = now;
+}
+
+std::int64_t RepeatedKeys::earliestRepeat() const {
+  return std::max(MIN_REPEAT_DELAY_MS, measured_delay - DELAY_MARGIN_MS);
 }
 
 std::int64_t RepeatedKeys::firstRepeatWait() const {
@@ -39,7 +55,8 @@ std::int64_t RepeatedKeys::releaseTime(const HeldKey &entry) const {
 }
 
 std::vector<KeyCode> RepeatedKeys::releasedBy(std::int64_t now) {
-  std::vector<KeyCode> released;
+  std::vector<KeyCode> released = std::move(ended);
+  ended.clear();
   std::vector<HeldKey> still_held;
   for (const HeldKey &entry : held) {
     if (now >= releaseTime(entry)) {
@@ -54,6 +71,7 @@ std::vector<KeyCode> RepeatedKeys::releasedBy(std::int64_t now) {
 
 void RepeatedKeys::forget() {
   held.clear();
+  ended.clear();
 }
 
 } // namespace vn

@@ -14,8 +14,11 @@ namespace vn {
 /// repeat delay and a margin (FIRST_REPEAT_WAIT_MS until the first repeat
 /// of any key shows the delay); once it repeats, it counts as released
 /// REPEAT_GAP_FACTOR repeat intervals after its last repeat, and never
-/// sooner than MIN_RELEASE_AFTER_REPEAT_MS. Times are milliseconds of any
-/// steady clock.
+/// sooner than MIN_RELEASE_AFTER_REPEAT_MS. A key typed again sooner than
+/// any repeat comes (the delay less the margin, and at least
+/// MIN_REPEAT_DELAY_MS) was tapped again: released and pressed. Terminals
+/// repeat only the last key typed, so typing a key releases the others.
+/// Times are milliseconds of any steady clock.
 class RepeatedKeys {
 public:
   /// The wait for a first repeat before any was seen: longer than the usual
@@ -23,7 +26,7 @@ public:
   static constexpr std::int64_t FIRST_REPEAT_WAIT_MS = 700;
   /// Added to a measured repeat delay, for the terminal's and the network's jitter.
   static constexpr std::int64_t DELAY_MARGIN_MS = 80;
-  /// Repeat delays below this are not learnt: they are a key tapped twice.
+  /// No terminal repeats a key sooner than this: it is a key tapped twice.
   static constexpr std::int64_t MIN_REPEAT_DELAY_MS = 200;
   /// After its last repeat, a key counts as held for REPEAT_GAP_FACTOR
   /// repeat intervals, and at least MIN_RELEASE_AFTER_REPEAT_MS.
@@ -32,10 +35,18 @@ public:
   static constexpr std::int64_t REPEAT_GAP_FACTOR = 3;
   ///@}
 
-  /// Whether a key typed at `now` repeats one already held (true), or goes down.
-  bool typed(KeyCode key, std::int64_t now);
+  /// What a key typed is.
+  enum Typing {
+    PRESSED,       ///< it goes down
+    REPEATED,      ///< it is held, and repeats
+    PRESSED_AGAIN, ///< it was held and is tapped again: up, then down
+  };
 
-  /// The held keys whose repeats have stopped by `now`; they are up from now on.
+  /// What `key`, typed at `now`, is.
+  Typing typed(KeyCode key, std::int64_t now);
+
+  /// The held keys whose repeats have stopped by `now`, and those that
+  /// another key's typing ended; they are up from now on.
   std::vector<KeyCode> releasedBy(std::int64_t now);
 
   /// Forgets every held key (keys now go to another window).
@@ -53,9 +64,12 @@ private:
     int repeats;
   };
 
+  void learn(HeldKey &entry, std::int64_t now);
+  std::int64_t earliestRepeat() const;
   std::int64_t releaseTime(const HeldKey &held) const;
 
   std::vector<HeldKey> held;
+  std::vector<KeyCode> ended;
   std::int64_t measured_delay = 0;
   std::int64_t measured_interval = 0;
 };

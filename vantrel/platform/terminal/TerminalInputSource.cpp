@@ -131,7 +131,16 @@ void TerminalInputSource::takeKey(const TerminalInput &input, std::int64_t now) 
   switch (input.type) {
   case TerminalInput::KEY_TYPED:
     event.type = InputEvent::KEY_PRESSED;
-    event.repeated = repeated_keys.typed(input.key, now);
+    switch (repeated_keys.typed(input.key, now)) {
+    case RepeatedKeys::REPEATED:
+      event.repeated = true;
+      break;
+    case RepeatedKeys::PRESSED_AGAIN:
+      pushRelease(input.key);
+      break;
+    case RepeatedKeys::PRESSED:
+      break;
+    }
     break;
   case TerminalInput::KEY_REPEATED:
     event.type = InputEvent::KEY_PRESSED;
@@ -172,11 +181,15 @@ void TerminalInputSource::takeAnswer(const TerminalInput &input) {
 
 void TerminalInputSource::releaseStoppedKeys(std::int64_t now) {
   for (const KeyCode key : repeated_keys.releasedBy(now)) {
-    InputEvent released;
-    released.type = InputEvent::KEY_RELEASED;
-    released.key = key;
-    events.push_back(released);
+    pushRelease(key);
   }
+}
+
+void TerminalInputSource::pushRelease(KeyCode key) {
+  InputEvent released;
+  released.type = InputEvent::KEY_RELEASED;
+  released.key = key;
+  events.push_back(released);
 }
 
 void TerminalInputSource::push(InputEvent::Type type, const TerminalInput &input) {

@@ -75,6 +75,7 @@ private:
   void takeKey(const TerminalInput &input, std::int64_t now);
   void takeAnswer(const TerminalInput &input);
   void push(InputEvent::Type type, const TerminalInput &input);
+  void pushRelease(KeyCode key);
   PixelPoint pixelOf(int column, int row) const;
 
   int fd;
