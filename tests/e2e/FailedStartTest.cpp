@@ -50,6 +50,13 @@ const std::vector<BadEnvironment> BAD_ENVIRONMENTS = {
      {"GraphicsManager::startUp(): Cannot open a display: none is named (DISPLAY is not set).",
       "Error starting game manager!"},
      false},
+    {"TerminalAskedForWithoutOne",
+     [](const test::TestRunDir &dir) { dir.writeFile(CONFIG_FILE, "platform:terminal,\n"); },
+     nullptr,
+     {"GraphicsManager::startUp(): Cannot play in the terminal: standard output is not a "
+      "terminal (or its modes cannot be set).",
+      "Error starting game manager!"},
+     false},
     {"MissingFont",
      [](const test::TestRunDir &dir) {
        dir.writeFile(CONFIG_FILE, "font_file:no-such-font.ttf,\n");

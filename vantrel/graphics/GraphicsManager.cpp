@@ -146,6 +146,10 @@ int GraphicsManager::openSurface(const Config &config) {
   case CellSurface::NO_DISPLAY:
     logNoDisplay(opened->getDisplayName());
     return -1;
+  case CellSurface::NO_TERMINAL:
+    log.writeError("GraphicsManager::startUp(): Cannot play in the terminal: standard output is "
+                   "not a terminal (or its modes cannot be set).");
+    return -1;
   case CellSurface::NO_WINDOW:
     log.writeError("GraphicsLayer::startUp(): Unable to alloate window!");
     return -1;

@@ -88,9 +88,10 @@ public:
   /// How opening ended.
   enum Opening {
     OPENED,
-    NO_DISPLAY, ///< the window system cannot be reached; `getDisplayName` says which
-    NO_WINDOW,  ///< the window could not be made
-    NO_FONT,    ///< the font cannot be read
+    NO_DISPLAY,  ///< the window system cannot be reached; `getDisplayName` says which
+    NO_WINDOW,   ///< the window could not be made
+    NO_FONT,     ///< the font cannot be read
+    NO_TERMINAL, ///< the terminal asked for is not there (standard output is none) or cannot be set
   };
 
   /// Where the back-end writes what the user should hear of later (a

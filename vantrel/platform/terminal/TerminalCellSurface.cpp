@@ -72,7 +72,7 @@ TerminalCellSurface::~TerminalCellSurface() {
 CellSurface::Opening TerminalCellSurface::open(const SurfaceSettings &new_settings) {
   settings = new_settings;
   if (isatty(output_fd) == 0) {
-    return NO_DISPLAY;
+    return NO_TERMINAL;
   }
   input_fd = STDIN_FILENO;
   if (isatty(input_fd) == 0) {
@@ -83,7 +83,7 @@ CellSurface::Opening TerminalCellSurface::open(const SurfaceSettings &new_settin
   session =
       std::make_unique<TerminalSession>(input_fd, output_fd, modesOnEntry(), modesOnLeaving());
   if (!session->isTaken()) {
-    return NO_DISPLAY;
+    return NO_TERMINAL;
   }
   writeAll(output_fd, QUERIES);
   writer = std::make_unique<CellWriter>(*terminfo, colorDepthOf(*terminfo));

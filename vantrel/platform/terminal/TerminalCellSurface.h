@@ -28,7 +28,8 @@ public:
   TerminalCellSurface();
   ~TerminalCellSurface() override;
 
-  /// NO_DISPLAY when standard output is not a terminal. Needs no font.
+  /// NO_TERMINAL when standard output is not a terminal, or its modes
+  /// cannot be set. Needs no font.
   Opening open(const SurfaceSettings &settings) override;
   /// The terminal's device, as "/dev/pts/3".
   std::string getDisplayName() const override;
