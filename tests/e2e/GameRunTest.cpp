@@ -108,6 +108,8 @@ TEST_F(GameRun, SplashMenuAndAPlayedGameEndInTheMenuWhoseQuitEndsTheProgram) {
   expectCleanEnd();
   EXPECT_EQ(log().find("Warning"), std::string::npos) << log();
   EXPECT_EQ(log().find("Error"), std::string::npos) << log();
+  // Nothing on the terminal, not even the driver's lack of vertical sync.
+  EXPECT_EQ("", errors());
 }
 
 TEST_F(GameRun, QuitDuringAGameReachesTheMenuToEndTheProgram) {

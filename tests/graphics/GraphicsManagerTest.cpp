@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
-#include <iostream>
-#include <sstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -254,15 +252,15 @@ TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigur
 }
 
 TEST_F(GraphicsManagerTest, OpensItsWindowQuietlyAndNamedAfterTheProcess) {
-  // SFML writes its complaints to the standard error stream.
-  std::ostringstream terminal;
-  std::streambuf *standard_error = std::cerr.rdbuf(terminal.rdbuf());
+  // SFML writes its complaints to the standard error stream through a stream
+  // of its own, not std::cerr: the file descriptor is watched.
+  testing::internal::CaptureStderr();
   const int started = graphics.startUp();
-  std::cerr.rdbuf(standard_error);
-  ASSERT_EQ(started, 0);
   graphics.refreshDisplay();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(started, 0);
 
-  EXPECT_EQ("", terminal.str());
+  EXPECT_EQ("", terminal);
   const std::string search = "env -u LD_PRELOAD timeout 10 xdotool search --pid " +
                              std::to_string(getpid()) + " 2>/dev/null";
   FILE *found = popen(search.c_str(), "r");

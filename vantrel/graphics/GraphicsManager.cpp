@@ -1,6 +1,7 @@
 #include "vantrel/graphics/GraphicsManager.h"
 
 #include <climits>
+#include <sstream>
 
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
@@ -45,6 +46,17 @@ void logNoDisplay(const std::string &display_name) {
                    "(DISPLAY is not set).");
   } else {
     log.writeError("GraphicsManager::startUp(): Cannot open display '%s'.", display_name.c_str());
+  }
+}
+
+/// The window system's remarks, such as a driver without vertical sync: one
+/// notice each, kept off the terminal (where the log goes before start-up).
+void logOpeningNotes(const std::string &notes) {
+  std::istringstream lines(notes);
+  std::string line;
+  while (std::getline(lines, line)) {
+    LogManager::getInstance().writeLog(
+        LOG_NOTICE, "GraphicsManager::startUp(): The window system says: %s", line.c_str());
   }
 }
 
@@ -135,7 +147,9 @@ int GraphicsManager::openSurface(const Config &config) {
   std::unique_ptr<CellSurface> opened = makeCellSurface();
   const LogManager &log = LogManager::getInstance();
   character_checks.forget();
-  switch (opened->open(settings)) {
+  const CellSurface::Opening opening = opened->open(settings);
+  logOpeningNotes(opened->getOpeningNotes());
+  switch (opening) {
   case CellSurface::OPENED:
     surface = std::move(opened);
     return 0;
@@ -234,8 +248,8 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   return 0;
 }
 
-int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment,
-                              Rgb color, std::optional<Rgb> background) const {
+int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment, Rgb color,
+                              std::optional<Rgb> background) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }

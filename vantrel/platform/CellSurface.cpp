@@ -4,4 +4,8 @@ namespace vn {
 
 CellSurface::~CellSurface() = default;
 
+std::string CellSurface::getOpeningNotes() const {
+  return "";
+}
+
 } // namespace vn

@@ -47,14 +47,39 @@ void setWindowProcess(sf::WindowHandle window) {
   XCloseDisplay(display);
 }
 
-/// Asks for vertical synchronisation. Drivers without it (as under a virtual
-/// X server) make SFML complain on the terminal at every start; the game runs
-/// as well without it, so that complaint is dropped.
-void askForVerticalSync(sf::RenderWindow &window) {
-  std::ostringstream complaint;
-  std::streambuf *terminal = sf::err().rdbuf(complaint.rdbuf());
-  window.setVerticalSyncEnabled(true);
-  sf::err().rdbuf(terminal);
+/// Keeps what SFML writes to its error stream while it lives, instead of
+/// letting it reach the terminal.
+class SfmlComplaints {
+public:
+  SfmlComplaints() : terminal(sf::err().rdbuf(kept.rdbuf())) {}
+  ~SfmlComplaints() { sf::err().rdbuf(terminal); }
+  SfmlComplaints(const SfmlComplaints &) = delete;
+  SfmlComplaints &operator=(const SfmlComplaints &) = delete;
+
+  std::string text() const { return kept.str(); }
+
+private:
+  std::ostringstream kept;
+  std::streambuf *terminal;
+};
+
+/// Makes the window and asks for vertical synchronisation, with what SFML
+/// said meanwhile in `complaints`. Drivers without vertical synchronisation
+/// (as under a virtual X server) make SFML complain as soon as the window is
+/// made, and again when it is asked for; the game runs as well without it, so
+/// the complaint is for the log, not the terminal.
+std::unique_ptr<sf::RenderWindow> makeWindow(const SurfaceSettings &settings,
+                                             std::string &complaints) {
+  const SfmlComplaints kept;
+  sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
+                     static_cast<unsigned int>(settings.vertical_pixels), BITS_PER_PIXEL);
+  auto window = std::make_unique<sf::RenderWindow>(mode, settings.title,
+                                                   static_cast<sf::Uint32>(settings.style));
+  if (window->isOpen()) {
+    window->setVerticalSyncEnabled(true);
+  }
+  complaints = kept.text();
+  return window;
 }
 
 /// Draws a textured and a plain shape once, as every frame does (the texture
@@ -120,17 +145,13 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   if (!canOpenDisplay(display_name)) {
     return NO_DISPLAY;
   }
-  sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
-                     static_cast<unsigned int>(settings.vertical_pixels), BITS_PER_PIXEL);
-  window = std::make_unique<sf::RenderWindow>(mode, settings.title,
-                                              static_cast<sf::Uint32>(settings.style));
+  window = makeWindow(settings, opening_notes);
   if (!window->isOpen()) {
     window.reset();
     return NO_WINDOW;
   }
   window->setMouseCursorVisible(settings.show_mouse);
   setWindowProcess(window->getSystemHandle());
-  askForVerticalSync(*window);
   prepareWindow(*window);
   syncBeforeEachFrame();
   if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
@@ -140,6 +161,10 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   window_events = std::make_unique<WindowInputSource>(*window);
   input_state = std::make_unique<EventStateInputSource>(*window_events);
   return OPENED;
+}
+
+std::string DesktopCellSurface::getOpeningNotes() const {
+  return opening_notes;
 }
 
 std::string DesktopCellSurface::getDisplayName() const {

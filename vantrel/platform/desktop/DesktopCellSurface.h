@@ -24,6 +24,7 @@ public:
 
   Opening open(const SurfaceSettings &settings) override;
   std::string getDisplayName() const override;
+  std::string getOpeningNotes() const override;
   PixelPoint getScreenSize() const override;
   void draw(const CellPicture &cell) override;
   void finishDrawing() override;
@@ -41,6 +42,7 @@ public:
 
 private:
   std::string display_name;
+  std::string opening_notes;
   sf::Font font;
   /// The same font's characters, which sf::Font does not tell.
   FontCharacters font_characters;
