@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>

@@ -248,8 +248,8 @@ int GraphicsManager::drawText(Position world_pos, std::string text, Alignment al
   return 0;
 }
 
-int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment, Rgb color,
-                              std::optional<Rgb> background) const {
+int GraphicsManager::drawText(Position world_pos, std::string text, Alignment alignment,
+                              Rgb color, std::optional<Rgb> background) const {
   if (!isStarted()) {
     return logNotStarted(*this);
   }
