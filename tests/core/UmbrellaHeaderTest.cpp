@@ -1,3 +1,4 @@
+#include <string>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ TEST(UmbrellaHeaderTest, DefinesWhatAGameUsesAndNotTheDrawersMachinery) {
   EXPECT_FALSE(IsDefined<BatchedCellDrawer>::value);
   EXPECT_FALSE(IsDefined<DrawnArea>::value);
   EXPECT_FALSE(IsDefined<PerCellDrawer>::value);
+}
+
+// Backspace in typed text erases a character, whatever its length in UTF-8.
+TEST(UmbrellaHeaderTest, GivesTheUtf8HelpersTypedTextNeeds) {
+  std::u32string characters = codePointsOf("Zoë");
+  EXPECT_EQ(3U, characterCount("Zoë"));
+  characters.pop_back();
+  EXPECT_EQ("Zo", encodeUtf8(characters));
 }
 
 } // namespace
