@@ -55,6 +55,10 @@ script=$(printf '%s\n' "$commands" | sed -E \
   -e 's/^sudo apt-get install /vn_expect_installed apt-get install /' \
   -e "s#(^| )vantrel(/| |\$)#\1$PWD\2#g" \
   -e "s#^(python3 -m http.server) 8000 (.*)\$#\1 $port \2 >/dev/null 2>\&1 \& echo \$! >server.pid#")
+if ! grep -q 'server.pid$' <<<"$script"; then
+  echo "README.md's \"For the web\" commands no longer serve the pages on port 8000" >&2
+  exit 1
+fi
 echo "== web package check: the README's commands"
 printf '%s\n' "$script"
 (cd "$game" && HOME="$work/home" bash -euo pipefail -c \
