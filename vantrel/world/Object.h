@@ -213,7 +213,8 @@ public:
   ///@}
 
   /// Calls `callback` once, `steps` steps after this one, unless the object is
-  /// deleted first: WorldManager::after for this object.
+  /// deleted first; with a `name`, as a named timer of the object. The same as
+  /// WorldManager::after for this object.
   ///
   /// \code
   /// // in a message's constructor: gone after 2 s

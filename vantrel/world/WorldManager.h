@@ -101,8 +101,9 @@ public:
   void resumeTimers(Object *object);
   ///@}
 
-  /// The steps after this one in which the timer `name` of `object` fires
-  /// (for a paused timer, once resumed); -1 when there is no such timer.
+  /// How many steps after this one the timer `name` of `object` fires (for a
+  /// paused timer, counted from the step it is resumed in); -1 when there is
+  /// no such timer.
   int timerStepsLeft(const Object *object, std::string name) const;
 
   /// Whether the timer `name` of `object` is paused; false when there is none.
@@ -178,10 +179,10 @@ private:
 
   void moveByVelocities();
 
-  /// The number of the step in progress, as timers count it: the update
-  /// belongs to the step it ends, and so does the drawing after it; what
-  /// runs outside them (input, step event, the set-up before the first
-  /// step) belongs to the step whose update is next.
+  /// The number of the step in progress, as timers count it: the update and
+  /// the drawing after it belong to that update's step; what runs outside
+  /// them (input, step event, the set-up before the first step) belongs to
+  /// the step whose update is next.
   std::int64_t currentStep() const;
 
   /// Refuses (with a line in the log naming `caller` and the timer) a timer
