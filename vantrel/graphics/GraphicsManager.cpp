@@ -183,7 +183,7 @@ int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Color color
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  return drawCell(world_pos, code_point, characterColor(color), backgroundRgb());
+  return drawCell(world_pos, code_point, characterColor(color), getShownBackground());
 }
 
 int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Rgb color,
@@ -191,7 +191,7 @@ int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Rgb color,
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  return drawCell(world_pos, code_point, color, background.value_or(backgroundRgb()));
+  return drawCell(world_pos, code_point, color, background.value_or(getShownBackground()));
 }
 
 Rgb GraphicsManager::characterColor(Color color) const {
@@ -305,7 +305,7 @@ int GraphicsManager::drawFrameCells(Position world_pos, const Frame &frame, bool
       const CellColors own = index < cell_colors.size() ? cell_colors[index] : CellColors{};
       const Position cell(world_pos.getX() + x - x_offset, world_pos.getY() + y - y_offset);
       drawCell(cell, character, own.foreground ? *own.foreground : color_of_cell(),
-               own.background.value_or(backgroundRgb()));
+               own.background.value_or(getShownBackground()));
     }
   }
   return 0;
@@ -327,7 +327,7 @@ int GraphicsManager::refreshDisplay() {
     return -1;
   }
   surface->present();
-  surface->clear(backgroundRgb());
+  surface->clear(getShownBackground());
   return 0;
 }
 
@@ -356,7 +356,7 @@ std::optional<Rgb> GraphicsManager::getBackgroundRgb() const {
   return background_rgb;
 }
 
-Rgb GraphicsManager::backgroundRgb() const {
+Rgb GraphicsManager::getShownBackground() const {
   return background_rgb.value_or(screenColor(background_color));
 }
 

@@ -104,6 +104,10 @@ public:
   std::optional<Rgb> getBackgroundRgb() const;
   ///@}
 
+  /// The window's background as the screen shows it: the RGB value while one
+  /// is set, else the one of the eight.
+  Rgb getShownBackground() const;
+
   /// Draws along `path` from now on; what is queued is drawn first. Start-up
   /// takes the configured path, and before it setting one does nothing; the
   /// path is DRAWING_BATCHED until the first start-up.
@@ -152,9 +156,6 @@ private:
   template <typename ColorOfCell>
   int drawFrameCells(Position world_pos, const Frame &frame, bool centered,
                      ColorOfCell color_of_cell, char transparent) const;
-
-  /// The window's background as the screen shows it.
-  Rgb backgroundRgb() const;
 
   std::unique_ptr<CellSurface> surface;
   int window_horizontal_pixels;
