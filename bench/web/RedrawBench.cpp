@@ -68,7 +68,9 @@ vn::CellPicture cellOf(int column, int row, int frame) {
           top,
           static_cast<std::uint32_t>(PRINTABLE_FIRST + turn % PRINTABLE_COUNT),
           COLORS[turn % 7],
-          CHARACTER_SIZE};
+          CHARACTER_SIZE,
+          column,
+          row};
 }
 
 // The same cell, a character beyond ASCII in any colour on its own background.
@@ -125,7 +127,7 @@ std::vector<double> timeFrames(int frames, const std::function<void(int)> &frame
 int main() {
   std::unique_ptr<vn::CellSurface> surface = vn::makeCellSurface();
   const vn::SurfaceSettings settings = {WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0,
-                                        true, FONT_FILE, vn::DRAWING_BATCHED};
+                                        true, FONT_FILE, vn::DRAWING_BATCHED, COLUMNS, ROWS};
   if (surface->open(settings) != vn::CellSurface::OPENED) {
     std::printf("bench: the surface did not open\n");
     return 1;

@@ -263,6 +263,8 @@ void drawCell(GraphicsManager &graphics, int x, int y, std::uint32_t code_point,
   cell.code_point = code_point;
   cell.color = color;
   cell.character_size = 2 * static_cast<unsigned int>(std::min(width, height));
+  cell.column = x;
+  cell.row = y;
   graphics.getSurface()->draw(cell);
 }
 

@@ -30,9 +30,15 @@ TEST(DesktopCellSurface, HasNoCharactersBeforeItIsOpen) {
 class DesktopCellSurfaceTest : public testing::TestWithParam<DrawingPath> {
 protected:
   void SetUp() override {
-    const SurfaceSettings settings = {test::WINDOW_WIDTH, test::WINDOW_HEIGHT,
-                                      "Vantrel cell surface test", 0, false, VN_TEST_FONT,
-                                      GetParam()};
+    const SurfaceSettings settings = {test::WINDOW_WIDTH,
+                                      test::WINDOW_HEIGHT,
+                                      "Vantrel cell surface test",
+                                      0,
+                                      false,
+                                      VN_TEST_FONT,
+                                      GetParam(),
+                                      test::WINDOW_COLUMNS,
+                                      test::WINDOW_ROWS};
     ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
     surface.clear(test::BLACK);
   }

@@ -13,6 +13,8 @@ namespace test {
 ///@{
 const int WINDOW_WIDTH = 1024;
 const int WINDOW_HEIGHT = 768;
+const int WINDOW_COLUMNS = 80;
+const int WINDOW_ROWS = 24;
 const float CELL_WIDTH = 12.8F;
 const float CELL_HEIGHT = 32;
 ///@}
