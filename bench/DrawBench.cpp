@@ -71,9 +71,9 @@ void fullScreenDrawingPaths(benchmark::State &state) {
   vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
   Way ways[] = {
       {"per_cell", vn::DRAWING_PER_CELL, true, false},
-      {"batched", vn::DRAWING_BATCHED, true, false},
-      {"batched_no_skipping", vn::DRAWING_BATCHED, true, true},
-      {"empty", vn::DRAWING_BATCHED, false, false},
+      {"batched", vn::DRAWING_PAINTED, true, false},
+      {"batched_no_skipping", vn::DRAWING_PAINTED, true, true},
+      {"empty", vn::DRAWING_PAINTED, false, false},
   };
   int frame = 0;
   auto drawFrame = [&graphics, &frame](const Way &way) {

@@ -126,8 +126,9 @@ std::vector<double> timeFrames(int frames, const std::function<void(int)> &frame
 
 int main() {
   std::unique_ptr<vn::CellSurface> surface = vn::makeCellSurface();
-  const vn::SurfaceSettings settings = {WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0,
-                                        true, FONT_FILE, vn::DRAWING_BATCHED, COLUMNS, ROWS};
+  const vn::SurfaceSettings settings = {
+      WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0, true, FONT_FILE, vn::DRAWING_PAINTED,
+      COLUMNS,      ROWS};
   if (surface->open(settings) != vn::CellSurface::OPENED) {
     std::printf("bench: the surface did not open\n");
     return 1;

@@ -62,7 +62,7 @@ int alignedTextStart(int x, std::size_t length, Alignment alignment) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
+      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_PAINTED),
       text_color(screenColor(WHITE)) {
   setType("GraphicsManager");
 }

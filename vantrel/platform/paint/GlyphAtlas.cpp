@@ -1,6 +1,7 @@
-#include "vantrel/platform/web/GlyphAtlas.h"
+#include "vantrel/platform/paint/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -11,10 +12,16 @@ namespace vn {
 
 namespace {
 const int FIRST_FONT = 0;
+// A font file's table directory header: its version and four counts.
+const std::size_t FONT_HEADER_BYTES = 12;
 const int NO_GLYPH = 0;
 const std::uint32_t LAST_CODE_POINT = 0x10FFFF;
-// How far emboldening spreads each pixel, right and down.
-const int BOLD_SPREAD = 1;
+const float SMALLEST_SCALE = 1;
+
+// Characters that only move a text's pen, drawing nothing.
+bool isBlank(std::uint32_t code_point) {
+  return code_point == U' ' || code_point == U'\t' || code_point == U'\n' || code_point == U'\r';
+}
 
 // The coverage at (x, y) of a rasterised image, 0 outside it.
 std::uint8_t coverageAt(const std::vector<std::uint8_t> &image, int width, int height, int x,
@@ -25,18 +32,18 @@ std::uint8_t coverageAt(const std::vector<std::uint8_t> &image, int width, int h
   return image[static_cast<std::size_t>(y * width + x)];
 }
 
-// Thickens strokes as an outline grown by a pixel does: each pixel takes the
-// most of its neighbours up and to the left.
-GlyphImage embolden(const std::vector<std::uint8_t> &thin, int width, int height) {
+// Thickens strokes as an outline grown by `spread` pixels does: each pixel
+// takes the most of its neighbours up and to the left.
+GlyphImage embolden(const std::vector<std::uint8_t> &thin, int width, int height, int spread) {
   GlyphImage bold;
-  bold.width = width + BOLD_SPREAD;
-  bold.height = height + BOLD_SPREAD;
+  bold.width = width + spread;
+  bold.height = height + spread;
   bold.coverage.resize(static_cast<std::size_t>(bold.width * bold.height));
   for (int y = 0; y < bold.height; y++) {
     for (int x = 0; x < bold.width; x++) {
       std::uint8_t most = 0;
-      for (int dy = 0; dy <= BOLD_SPREAD; dy++) {
-        for (int dx = 0; dx <= BOLD_SPREAD; dx++) {
+      for (int dy = 0; dy <= spread; dy++) {
+        for (int dx = 0; dx <= spread; dx++) {
           most = std::max(most, coverageAt(thin, width, height, x - dx, y - dy));
         }
       }
@@ -47,7 +54,8 @@ GlyphImage embolden(const std::vector<std::uint8_t> &thin, int width, int height
 }
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : font(std::make_unique<stbtt_fontinfo>()), loaded(false) {}
+GlyphAtlas::GlyphAtlas()
+    : font(std::make_unique<stbtt_fontinfo>()), loaded(false), scale(SMALLEST_SCALE) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -55,10 +63,22 @@ bool GlyphAtlas::load(const std::string &font_file) {
   std::ifstream file(font_file, std::ios::binary);
   font_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   glyphs.clear();
+  // stb_truetype reads the header's fields without looking at the length.
+  loaded = false;
+  if (font_bytes.size() < FONT_HEADER_BYTES) {
+    return false;
+  }
   const int offset = stbtt_GetFontOffsetForIndex(font_bytes.data(), FIRST_FONT);
-  loaded = !font_bytes.empty() && offset >= 0 &&
-           stbtt_InitFont(font.get(), font_bytes.data(), offset) != 0;
+  loaded = offset >= 0 && stbtt_InitFont(font.get(), font_bytes.data(), offset) != 0;
   return loaded;
+}
+
+void GlyphAtlas::setScale(float new_scale) {
+  const float wanted = std::max(new_scale, SMALLEST_SCALE);
+  if (wanted != scale) {
+    scale = wanted;
+    glyphs.clear();
+  }
 }
 
 bool GlyphAtlas::hasCharacter(std::uint32_t code_point) const {
@@ -82,24 +102,31 @@ const GlyphImage &GlyphAtlas::glyph(std::uint32_t code_point, unsigned int chara
 }
 
 GlyphImage GlyphAtlas::rasterise(std::uint32_t code_point, unsigned int character_size) const {
+  // A character the font lacks is drawn as its glyph 0, the missing-glyph box.
   const int glyph_index = glyphIndex(code_point);
-  if (glyph_index == NO_GLYPH || stbtt_IsGlyphEmpty(font.get(), glyph_index)) {
+  if (!loaded || isBlank(code_point) || stbtt_IsGlyphEmpty(font.get(), glyph_index)) {
     return GlyphImage();
   }
-  const float scale =
-      stbtt_ScaleForMappingEmToPixels(font.get(), static_cast<float>(character_size));
+  const float em_pixels = static_cast<float>(character_size) * scale;
+  const float font_scale = stbtt_ScaleForMappingEmToPixels(font.get(), em_pixels);
+  // Emboldening spreads right and down: the outline is moved back by half
+  // the spread first, so that it grows evenly on every side.
+  const int spread = static_cast<int>(std::lround(scale));
+  const float shift = -0.5F * static_cast<float>(spread);
   int x0 = 0;
   int y0 = 0;
   int x1 = 0;
   int y1 = 0;
-  stbtt_GetGlyphBitmapBox(font.get(), glyph_index, scale, scale, &x0, &y0, &x1, &y1);
+  stbtt_GetGlyphBitmapBoxSubpixel(font.get(), glyph_index, font_scale, font_scale, shift, shift,
+                                  &x0, &y0, &x1, &y1);
   const int width = x1 - x0;
   const int height = y1 - y0;
   std::vector<std::uint8_t> thin(static_cast<std::size_t>(width * height));
-  stbtt_MakeGlyphBitmap(font.get(), thin.data(), width, height, width, scale, scale, glyph_index);
-  GlyphImage image = embolden(thin, width, height);
+  stbtt_MakeGlyphBitmapSubpixel(font.get(), thin.data(), width, height, width, font_scale,
+                                font_scale, shift, shift, glyph_index);
+  GlyphImage image = embolden(thin, width, height, spread);
   image.left = x0;
-  image.top = static_cast<int>(character_size) + y0;
+  image.top = static_cast<int>(std::lround(em_pixels)) + y0;
   return image;
 }
 
