@@ -50,8 +50,10 @@ CellPicture cellInGrid(const WindowGrid &grid, int column, int row, std::uint32_
 RandomCells::RandomCells(const WindowGrid &new_grid, unsigned int seed)
     : grid(new_grid), random(seed) {}
 
+// Not std::uniform_int_distribution, which each standard library draws its
+// own way: the same seed gives the same cells in every build.
 int RandomCells::below(int count) {
-  return std::uniform_int_distribution<int>(0, count - 1)(random);
+  return static_cast<int>(random() % static_cast<std::uint32_t>(count));
 }
 
 std::uint32_t RandomCells::anyCharacter() {
@@ -118,8 +120,11 @@ void RandomCells::change(std::vector<CellPicture> &cells) {
       break;
     case 4: {
       const CellPicture moved = cells[at];
-      cells[at] = cellInGrid(grid, moved.column + below(3) - 1, moved.row + below(3) - 1,
-                             moved.code_point, moved.color, moved.background_color);
+      // One by one: the order of a call's arguments is the compiler's.
+      const int column = moved.column + below(3) - 1;
+      const int row = moved.row + below(3) - 1;
+      cells[at] =
+          cellInGrid(grid, column, row, moved.code_point, moved.color, moved.background_color);
       break;
     }
     default:

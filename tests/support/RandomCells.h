@@ -25,7 +25,8 @@ CellPicture cellInGrid(const WindowGrid &grid, int column, int row, std::uint32_
 
 /// Cells drawn at random, as a game's frames might come: characters of
 /// ASCII, of the font beyond it, ones it lacks and blanks, in the eight
-/// colours or any, on the frame's background or one of their own.
+/// colours or any, on the frame's background or one of their own. A seed
+/// gives the same cells on every machine and standard library.
 class RandomCells {
 public:
   RandomCells(const WindowGrid &grid, unsigned int seed);
