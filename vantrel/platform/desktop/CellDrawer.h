@@ -26,8 +26,8 @@ public:
   /// Puts everything drawn since the target was cleared on it.
   virtual void flush() = 0;
 
-  /// The target was just cleared to `color`: a frame starts.
-  virtual void targetCleared(Rgb color) = 0;
+  /// Starts a frame: the target cleared to `color`, as far as anything shows.
+  virtual void clearTarget(Rgb color) = 0;
 
   /// Someone else may draw on the target from now on, over what was flushed;
   /// the frame's later cells go over that.

@@ -88,10 +88,6 @@ void syncBeforeEachFrame() {
 const float WINDOW_PIXELS_PER_PIXEL = 1;
 const Rgb BLACK = {0, 0, 0};
 
-sf::Color sfmlColor(Rgb color) {
-  return sf::Color(color.red, color.green, color.blue);
-}
-
 } // namespace
 
 DesktopCellSurface::DesktopCellSurface() = default;
@@ -163,8 +159,7 @@ void DesktopCellSurface::present() {
 }
 
 void DesktopCellSurface::clear(Rgb color) {
-  window->clear(sfmlColor(color));
-  drawer->targetCleared(color);
+  drawer->clearTarget(color);
 }
 
 bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {

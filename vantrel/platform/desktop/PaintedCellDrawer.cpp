@@ -8,6 +8,13 @@ namespace vn {
 
 namespace {
 const std::size_t BYTES_PER_PIXEL = 4;
+
+bool showsWholePicture(const sf::RenderTarget &target) {
+  const sf::View &view = target.getView();
+  const sf::Vector2f size(target.getSize());
+  return view.getSize() == size && view.getCenter() == size / 2.0F && view.getRotation() == 0 &&
+         view.getViewport() == sf::FloatRect(0, 0, 1, 1);
+}
 } // namespace
 
 PaintedCellDrawer::PaintedCellDrawer(sf::RenderTarget &new_target, const sf::Font &font,
@@ -17,10 +24,6 @@ PaintedCellDrawer::PaintedCellDrawer(sf::RenderTarget &new_target, const sf::Fon
   const PixelCanvas &picture = painter->getPicture();
   texture.create(static_cast<unsigned int>(picture.getWidth()),
                  static_cast<unsigned int>(picture.getHeight()));
-  // Through a view that scales or moves by fractions of a pixel, the picture
-  // is sampled between its pixels, as text's glyphs are; through the window's
-  // own view every pixel lands on one of the picture's.
-  texture.setSmooth(true);
 }
 
 void PaintedCellDrawer::draw(const CellPicture &cell) {
@@ -72,10 +75,17 @@ void PaintedCellDrawer::upload(const std::vector<PixelBox> &boxes) {
   }
 }
 
-void PaintedCellDrawer::targetCleared(Rgb color) {
+void PaintedCellDrawer::clearTarget(Rgb color) {
   painter->clear(color);
   shown = false;
   handed_out = false;
+  // Through the window's own view the picture covers every pixel, and is
+  // sampled at its own pixels: nothing to clear, nothing to blend.
+  const bool covered = showsWholePicture(*target);
+  texture.setSmooth(!covered);
+  if (!covered) {
+    after_hand_out.clearTarget(color);
+  }
 }
 
 void PaintedCellDrawer::targetHandedOut() {

@@ -16,6 +16,8 @@ namespace vn {
 /// the picture that changed are sent to the texture. Once the target is
 /// handed out, and from the drawer's making until the target is first
 /// cleared, the frame's cells are drawn per cell over what the target holds.
+/// Through a view other than the window's own the picture is sampled between
+/// its pixels, as the glyphs of text are.
 class PaintedCellDrawer : public CellDrawer {
 public:
   /// Draws on `target`, painting with `painter`, and per cell with `font`
@@ -24,7 +26,7 @@ public:
 
   void draw(const CellPicture &cell) override;
   void flush() override;
-  void targetCleared(Rgb color) override;
+  void clearTarget(Rgb color) override;
   void targetHandedOut() override;
 
 private:

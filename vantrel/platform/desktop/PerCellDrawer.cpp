@@ -32,7 +32,9 @@ void PerCellDrawer::draw(const CellPicture &cell) {
 
 void PerCellDrawer::flush() {}
 
-void PerCellDrawer::targetCleared(Rgb) {}
+void PerCellDrawer::clearTarget(Rgb color) {
+  target->clear(sfmlColor(color));
+}
 
 void PerCellDrawer::targetHandedOut() {}
 

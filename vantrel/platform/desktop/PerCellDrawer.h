@@ -17,7 +17,7 @@ public:
 
   void draw(const CellPicture &cell) override;
   void flush() override;
-  void targetCleared(Rgb color) override;
+  void clearTarget(Rgb color) override;
   void targetHandedOut() override;
 
 private:
