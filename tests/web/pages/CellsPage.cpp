@@ -29,6 +29,7 @@ int main() {
   surface->draw(vn::test::fullBlockCell());
   surface->draw(vn::test::spaceOnOwnBackgroundCell());
   surface->draw(vn::test::boxDrawingLineCell());
+  surface->draw(vn::test::letterCell());
   surface->present();
   std::printf("cells: drawn\n");
   return 0;
