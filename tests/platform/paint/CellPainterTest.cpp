@@ -69,6 +69,7 @@ public:
   }
 
   void clear(Rgb color) {
+    clear_color = color;
     changed_only.clear(color);
     everything.clear(color);
   }
@@ -80,8 +81,9 @@ public:
     }
   }
 
-  /// Finishes both, and checks that the pictures are the same bytes and that
-  /// every pixel that changed lies in a box the painter gave.
+  /// Finishes both, and checks that the pictures are the same bytes, that
+  /// every pixel that changed lies in a box the painter gave, and that every
+  /// pixel outside the boxes it says cells cover is the clear colour.
   void finishAndCompare(const std::string &frame) {
     const PixelCanvas &picture = changed_only.getPicture();
     const std::vector<std::uint8_t> before(
@@ -105,9 +107,21 @@ public:
         ASSERT_TRUE(boxed) << frame << ": (" << x << "," << y << ") changed outside every box";
       }
     }
+    const std::vector<PixelBox> covered = changed_only.getCoveredBoxes();
+    for (int y = 0; y < picture.getHeight(); y++) {
+      for (int x = 0; x < picture.getWidth(); x++) {
+        const bool in_covered =
+            std::any_of(covered.begin(), covered.end(), [x, y](const PixelBox &box) {
+              return !box.intersection({x, y, x + 1, y + 1}).isEmpty();
+            });
+        ASSERT_TRUE(in_covered || picture.getPixel(x, y) == clear_color)
+            << frame << ": (" << x << "," << y << ") uncovered and not the clear colour";
+      }
+    }
   }
 
 private:
+  Rgb clear_color = {0, 0, 0};
   CellPainter changed_only;
   CellPainter everything;
 };
@@ -126,8 +140,9 @@ const PaintedWindow PAINTED_WINDOWS[] = {
     {"OnePixel", {1, 1, 1, 1}, 1},
 };
 
-// Frames of one seed after another: changed a little or much, the clear
-// colour now and then another, finished twice or drawn on after a finish.
+// Frames of one seed after another, full ones and, for the last seed, a few
+// cells that the changes then move and add to: changed a little or much, the clear colour now and
+// then another, finished twice or drawn on after a finish.
 TEST(CellPainter, PaintingOnlyWhatChangedGivesTheWholeRepaintsBytes) {
   const unsigned int seeds[] = {1, 2, 3};
   const int frames = 12;
@@ -136,6 +151,10 @@ TEST(CellPainter, PaintingOnlyWhatChangedGivesTheWholeRepaintsBytes) {
       OnlyWhatChanged painters(window.grid, window.scale);
       test::RandomCells random(window.grid, seed);
       std::vector<CellPicture> cells = random.frame();
+      if (seed == seeds[2]) {
+        const int few = 6;
+        cells.resize(few);
+      }
       Rgb clear_color = {0, 0, 0};
       for (int frame = 0; frame < frames; frame++) {
         const std::string name = std::string(window.name) + " seed " + std::to_string(seed) +

@@ -19,8 +19,9 @@ bool showsWholePicture(const sf::RenderTarget &target) {
 
 PaintedCellDrawer::PaintedCellDrawer(sf::RenderTarget &new_target, const sf::Font &font,
                                      CellPainter &new_painter)
-    : target(&new_target), painter(&new_painter), after_hand_out(new_target, font),
-      texture_fresh(true), shown(false), handed_out(true) {
+    : target(&new_target), painter(&new_painter),
+      after_hand_out(new_target, font), clear_color{0, 0, 0}, texture_fresh(true), shown(false),
+      handed_out(true) {
   const PixelCanvas &picture = painter->getPicture();
   texture.create(static_cast<unsigned int>(picture.getWidth()),
                  static_cast<unsigned int>(picture.getHeight()));
@@ -42,8 +43,27 @@ void PaintedCellDrawer::flush() {
   const std::vector<PixelBox> changed = painter->finish();
   upload(texture_fresh ? std::vector<PixelBox>{painter->getPicture().getBox()} : changed);
   texture_fresh = false;
-  target->draw(sf::Sprite(texture));
+  show(painter->getCoveredBoxes());
   shown = true;
+}
+
+// Only the parts of the picture that cells cover are drawn, on the target
+// cleared to the picture's clear colour: drawing a pixel of a texture costs
+// far more than clearing one where OpenGL is rendered in software. Through
+// the window's own view a picture covered all over needs no clear at all.
+void PaintedCellDrawer::show(const std::vector<PixelBox> &covered) {
+  const bool covers_target = showsWholePicture(*target) && covered.size() == 1 &&
+                             covered.front() == painter->getPicture().getBox();
+  texture.setSmooth(!showsWholePicture(*target));
+  if (!covers_target) {
+    after_hand_out.clearTarget(clear_color);
+  }
+  for (const PixelBox &box : covered) {
+    sf::Sprite part(texture,
+                    sf::IntRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    part.setPosition(static_cast<float>(box.left), static_cast<float>(box.top));
+    target->draw(part);
+  }
 }
 
 void PaintedCellDrawer::upload(const std::vector<PixelBox> &boxes) {
@@ -75,17 +95,12 @@ void PaintedCellDrawer::upload(const std::vector<PixelBox> &boxes) {
   }
 }
 
+// The target is cleared when the picture is shown, as far as it must be.
 void PaintedCellDrawer::clearTarget(Rgb color) {
   painter->clear(color);
+  clear_color = color;
   shown = false;
   handed_out = false;
-  // Through the window's own view the picture covers every pixel, and is
-  // sampled at its own pixels: nothing to clear, nothing to blend.
-  const bool covered = showsWholePicture(*target);
-  texture.setSmooth(!covered);
-  if (!covered) {
-    after_hand_out.clearTarget(color);
-  }
 }
 
 void PaintedCellDrawer::targetHandedOut() {

@@ -13,7 +13,8 @@ namespace vn {
 
 /// Paints the cells into the painter's picture, and shows the picture on the
 /// target as one texture, drawn through the target's view: only the parts of
-/// the picture that changed are sent to the texture. Once the target is
+/// the picture that changed are sent to the texture, and only those that
+/// cells cover are drawn. Once the target is
 /// handed out, and from the drawer's making until the target is first
 /// cleared, the frame's cells are drawn per cell over what the target holds.
 /// Through a view other than the window's own the picture is sampled between
@@ -32,6 +33,9 @@ public:
 private:
   /// Sends the parts of the picture in `boxes` to the texture.
   void upload(const std::vector<PixelBox> &boxes);
+  /// Draws the parts of the texture in `covered` on the target, cleared first
+  /// unless they cover it.
+  void show(const std::vector<PixelBox> &covered);
 
   sf::RenderTarget *target;
   CellPainter *painter;
@@ -39,6 +43,8 @@ private:
   sf::Texture texture;
   /// The rows of a part narrower than the picture, one after the other.
   std::vector<std::uint8_t> part;
+  /// The colour the frame was cleared to.
+  Rgb clear_color;
   /// Whether the texture lacks the picture that the painter kept from before.
   bool texture_fresh;
   /// Whether the target shows every cell painted since it was cleared.

@@ -69,8 +69,10 @@ PixelBox CellPainter::PaintedCell::reach() const {
 CellPainter::CellPainter()
     : scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), changed_since_finish(true),
       repaint_all(true) {
-  now.clear_color = BLACK;
-  shown.clear_color = BLACK;
+  for (Frame *frame : {&now, &shown}) {
+    frame->clear_color = BLACK;
+    sortIntoTiles(*frame);
+  }
 }
 
 bool CellPainter::load(const std::string &font_file) {
@@ -88,9 +90,11 @@ void CellPainter::resize(int width, int height, float new_scale) {
                 static_cast<int>(std::lround(static_cast<float>(height) * scale)));
   tile_columns = tilesFor(pixels.getWidth());
   tile_rows = tilesFor(pixels.getHeight());
-  now.cells.clear();
-  now.clear_color = BLACK;
-  shown.cells.clear();
+  for (Frame *frame : {&now, &shown}) {
+    frame->clear_color = BLACK;
+    frame->cells.clear();
+    sortIntoTiles(*frame);
+  }
   repaintAll();
 }
 
@@ -201,38 +205,51 @@ std::vector<PixelBox> CellPainter::paintEverything() {
   return {picture};
 }
 
-// Each tile whose cells differ is painted afresh from the clear up, its cells
-// cut to it: a pixel's colour depends only on the cells that reach it and
-// their order, so the tile ends as a whole repaint would leave it. Changed
-// tiles of a row are given as one box from the first to the last, and rows
-// of the same span as one box.
-std::vector<PixelBox> CellPainter::paintChangedTiles() {
-  std::vector<PixelBox> changed;
+// The tiles of a row that `holds` are given as one box from the first to the
+// last, and rows of the same span as one box.
+template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds) const {
+  std::vector<PixelBox> boxes;
   for (int row = 0; row < tile_rows; row++) {
-    PixelBox row_change = {0, 0, 0, 0};
+    PixelBox row_box = {0, 0, 0, 0};
     for (int column = 0; column < tile_columns; column++) {
-      if (!tileDiffers(static_cast<std::size_t>(row) * tile_columns + column)) {
-        continue;
+      if (holds(static_cast<std::size_t>(row) * tile_columns + column)) {
+        row_box = row_box.bounds(tileBox(column, row));
       }
-      const PixelBox tile = tileBox(column, row);
-      pixels.fillBox(tile, now.clear_color);
-      const std::size_t index = static_cast<std::size_t>(row) * tile_columns + column;
-      for (std::uint32_t k = now.tile_starts[index]; k < now.tile_starts[index + 1]; k++) {
-        paintCell(now.cells[now.tile_cells[k]], tile);
-      }
-      row_change = row_change.bounds(tile);
     }
-    if (row_change.isEmpty()) {
+    if (row_box.isEmpty()) {
       continue;
     }
-    if (!changed.empty() && changed.back().bottom == row_change.top &&
-        changed.back().left == row_change.left && changed.back().right == row_change.right) {
-      changed.back().bottom = row_change.bottom;
+    if (!boxes.empty() && boxes.back().bottom == row_box.top && boxes.back().left == row_box.left &&
+        boxes.back().right == row_box.right) {
+      boxes.back().bottom = row_box.bottom;
     } else {
-      changed.push_back(row_change);
+      boxes.push_back(row_box);
     }
   }
-  return changed;
+  return boxes;
+}
+
+// Each tile whose cells differ is painted afresh from the clear up, its cells
+// cut to it: a pixel's colour depends only on the cells that reach it and
+// their order, so the tile ends as a whole repaint would leave it.
+std::vector<PixelBox> CellPainter::paintChangedTiles() {
+  return boxesOfTiles([this](std::size_t tile) {
+    if (!tileDiffers(tile)) {
+      return false;
+    }
+    const PixelBox box =
+        tileBox(static_cast<int>(tile % tile_columns), static_cast<int>(tile / tile_columns));
+    pixels.fillBox(box, now.clear_color);
+    for (std::uint32_t k = now.tile_starts[tile]; k < now.tile_starts[tile + 1]; k++) {
+      paintCell(now.cells[now.tile_cells[k]], box);
+    }
+    return true;
+  });
+}
+
+std::vector<PixelBox> CellPainter::getCoveredBoxes() const {
+  return boxesOfTiles(
+      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; });
 }
 
 bool CellPainter::hasCharacter(std::uint32_t code_point) const {

@@ -45,6 +45,11 @@ public:
   /// Has the next `finish` repaint everything, as after a resize.
   void repaintAll();
 
+  /// Boxes of the picture, none overlapping, that hold every pixel a cell of
+  /// the frame painted last may have changed: outside them the picture is
+  /// the clear colour.
+  std::vector<PixelBox> getCoveredBoxes() const;
+
   /// Whether the font has a glyph of its own for `code_point`.
   bool hasCharacter(std::uint32_t code_point) const;
 
@@ -84,6 +89,7 @@ private:
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
   std::vector<PixelBox> paintEverything();
   std::vector<PixelBox> paintChangedTiles();
+  template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
 
   GlyphAtlas atlas;
   PixelCanvas pixels;
