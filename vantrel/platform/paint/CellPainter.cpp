@@ -126,8 +126,16 @@ std::vector<PixelBox> CellPainter::finish() {
   }
   changed_since_finish = false;
   sortIntoTiles(now);
-  std::vector<PixelBox> changed =
-      repaint_all || now.clear_color != shown.clear_color ? paintEverything() : paintChangedTiles();
+  std::vector<PixelBox> changed;
+  if (repaint_all || now.clear_color != shown.clear_color) {
+    changed = paintEverything();
+  } else {
+    const std::vector<bool> differs = differingTiles();
+    // Cut to tiles, each cell is painted in several pieces: when most tiles
+    // changed, one whole repaint costs less.
+    const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), true));
+    changed = count > differs.size() / 2 ? paintEverything() : paintChangedTiles(differs);
+  }
   repaint_all = false;
   shown = now;
   return changed;
@@ -162,6 +170,14 @@ void CellPainter::sortIntoTiles(Frame &frame) const {
     forEachTile(frame.cells[index],
                 [&](std::size_t tile) { frame.tile_cells[next[tile]++] = index; });
   }
+}
+
+std::vector<bool> CellPainter::differingTiles() const {
+  std::vector<bool> differs(static_cast<std::size_t>(tile_columns) * tile_rows);
+  for (std::size_t tile = 0; tile < differs.size(); tile++) {
+    differs[tile] = tileDiffers(tile);
+  }
+  return differs;
 }
 
 bool CellPainter::tileDiffers(std::size_t tile) const {
@@ -232,9 +248,9 @@ template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds 
 // Each tile whose cells differ is painted afresh from the clear up, its cells
 // cut to it: a pixel's colour depends only on the cells that reach it and
 // their order, so the tile ends as a whole repaint would leave it.
-std::vector<PixelBox> CellPainter::paintChangedTiles() {
-  return boxesOfTiles([this](std::size_t tile) {
-    if (!tileDiffers(tile)) {
+std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs) {
+  return boxesOfTiles([this, &differs](std::size_t tile) {
+    if (!differs[tile]) {
       return false;
     }
     const PixelBox box =

@@ -84,11 +84,13 @@ private:
   };
 
   void sortIntoTiles(Frame &frame) const;
+  /// Whether each tile's cells differ from the ones shown.
+  std::vector<bool> differingTiles() const;
   bool tileDiffers(std::size_t tile) const;
   PixelBox tileBox(int column, int row) const;
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
   std::vector<PixelBox> paintEverything();
-  std::vector<PixelBox> paintChangedTiles();
+  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs);
   template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
 
   GlyphAtlas atlas;
