@@ -50,9 +50,28 @@ GlyphImage embolden(const std::vector<std::uint8_t> &thin, int width, int height
       bold.coverage[static_cast<std::size_t>(y * bold.width + x)] = most;
     }
   }
+  bold.findRowSpans();
   return bold;
 }
 } // namespace
+
+void GlyphImage::findRowSpans() {
+  row_starts.assign(static_cast<std::size_t>(height), 0);
+  row_ends.assign(static_cast<std::size_t>(height), 0);
+  for (int y = 0; y < height; y++) {
+    const auto first = coverage.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    const auto end = first + width;
+    const auto start = std::find_if(first, end, [](std::uint8_t value) { return value != 0; });
+    if (start == end) {
+      continue;
+    }
+    const auto last =
+        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(start),
+                     [](std::uint8_t value) { return value != 0; });
+    row_starts[static_cast<std::size_t>(y)] = static_cast<int>(start - first);
+    row_ends[static_cast<std::size_t>(y)] = static_cast<int>(last.base() - first);
+  }
+}
 
 GlyphAtlas::GlyphAtlas()
     : font(std::make_unique<stbtt_fontinfo>()), loaded(false), scale(SMALLEST_SCALE) {}

@@ -27,6 +27,15 @@ struct GlyphImage {
   ///@}
   /// The coverage of every pixel, row by row.
   std::vector<std::uint8_t> coverage;
+  /// Each row's first covered pixel and the one past its last, so that
+  /// blending skips the empty ends; an empty row has both 0.
+  ///@{
+  std::vector<int> row_starts;
+  std::vector<int> row_ends;
+  ///@}
+
+  /// Sets row_starts and row_ends from the coverage.
+  void findRowSpans();
 };
 
 /// The glyphs of one TrueType font, rasterised once per character and size

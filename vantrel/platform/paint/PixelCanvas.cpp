@@ -90,10 +90,20 @@ void PixelCanvas::blendGlyph(const GlyphImage &glyph, int left, int top, Rgb col
     return;
   }
   const std::uint32_t solid = packed(color);
+  const bool has_spans = glyph.row_starts.size() == static_cast<std::size_t>(glyph.height) &&
+                         glyph.row_ends.size() == static_cast<std::size_t>(glyph.height);
   for (int y = inside.top; y < inside.bottom; y++) {
-    const std::uint8_t *row = &glyph.coverage[static_cast<std::size_t>((y - top) * glyph.width)];
-    std::uint32_t *pixel = &pixels[offsetOf(inside.left, y)];
-    for (int x = inside.left; x < inside.right; x++, pixel++) {
+    const auto glyph_row = static_cast<std::size_t>(y - top);
+    const std::uint8_t *row = &glyph.coverage[glyph_row * static_cast<std::size_t>(glyph.width)];
+    const int first =
+        has_spans ? std::max(inside.left, left + glyph.row_starts[glyph_row]) : inside.left;
+    const int end =
+        has_spans ? std::min(inside.right, left + glyph.row_ends[glyph_row]) : inside.right;
+    if (first >= end) {
+      continue;
+    }
+    std::uint32_t *pixel = &pixels[offsetOf(first, y)];
+    for (int x = first; x < end; x++, pixel++) {
       const int coverage = row[x - left];
       if (coverage == FULL_COVERAGE) {
         *pixel = solid;
