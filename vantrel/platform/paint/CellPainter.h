@@ -55,6 +55,7 @@ public:
 
   /// The picture painted so far, its pixels `getScale()` times the window's.
   const PixelCanvas &getPicture() const;
+  /// The picture's pixels to a window pixel, as `resize` set it.
   float getScale() const;
 
 private:
