@@ -40,7 +40,7 @@ PixelBox pixelsInside(const PixelRect &rect, float scale) {
 
 // A text origin scaled and rounded to the nearest pixel, as text is placed.
 int originPixel(float origin, float scale) {
-  return firstPixelFrom(origin * scale + 0.5F);
+  return pixelNumber(std::floor(origin * scale + 0.5F));
 }
 
 int tilesFor(int pixels) {
