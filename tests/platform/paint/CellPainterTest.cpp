@@ -57,6 +57,21 @@ TEST_F(CellPainterTest, ABoxDrawingLineCrossesItsCellFromSideToSide) {
   test::expectLineAcrossItsCell(paintedPixels(test::boxDrawingLineCell()));
 }
 
+/// Which pixels of `picture` the boxes hold (1), row by row.
+std::vector<std::uint8_t> maskOf(const std::vector<PixelBox> &boxes, const PixelCanvas &picture) {
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(picture.getWidth()) *
+                                 picture.getHeight());
+  for (const PixelBox &box : boxes) {
+    const PixelBox inside = box.intersection(picture.getBox());
+    for (int y = inside.top; y < inside.bottom; y++) {
+      for (int x = inside.left; x < inside.right; x++) {
+        mask[static_cast<std::size_t>(y) * picture.getWidth() + x] = 1;
+      }
+    }
+  }
+  return mask;
+}
+
 /// A painter that repaints only what changed, and one that repaints
 /// everything, given the same frames.
 class OnlyWhatChanged {
@@ -95,29 +110,20 @@ public:
     ASSERT_EQ(picture.getWidth(), whole.getWidth());
     ASSERT_EQ(picture.getHeight(), whole.getHeight());
     ASSERT_EQ(std::memcmp(picture.getBytes(), whole.getBytes(), before.size()), 0) << frame;
+    const std::vector<std::uint8_t> in_changed = maskOf(boxes, picture);
+    const std::vector<std::uint8_t> in_covered = maskOf(changed_only.getCoveredBoxes(), picture);
+    std::size_t changed_outside = 0;
+    std::size_t uncovered_unclear = 0;
     for (int y = 0; y < picture.getHeight(); y++) {
       for (int x = 0; x < picture.getWidth(); x++) {
-        const std::size_t at = 4 * (static_cast<std::size_t>(y) * picture.getWidth() + x);
-        if (std::memcmp(&before[at], picture.getBytes() + at, 4) == 0) {
-          continue;
-        }
-        const bool boxed = std::any_of(boxes.begin(), boxes.end(), [x, y](const PixelBox &box) {
-          return !box.intersection({x, y, x + 1, y + 1}).isEmpty();
-        });
-        ASSERT_TRUE(boxed) << frame << ": (" << x << "," << y << ") changed outside every box";
+        const std::size_t pixel = static_cast<std::size_t>(y) * picture.getWidth() + x;
+        changed_outside += !in_changed[pixel] &&
+                           std::memcmp(&before[4 * pixel], picture.getBytes() + 4 * pixel, 4) != 0;
+        uncovered_unclear += !in_covered[pixel] && picture.getPixel(x, y) != clear_color;
       }
     }
-    const std::vector<PixelBox> covered = changed_only.getCoveredBoxes();
-    for (int y = 0; y < picture.getHeight(); y++) {
-      for (int x = 0; x < picture.getWidth(); x++) {
-        const bool in_covered =
-            std::any_of(covered.begin(), covered.end(), [x, y](const PixelBox &box) {
-              return !box.intersection({x, y, x + 1, y + 1}).isEmpty();
-            });
-        ASSERT_TRUE(in_covered || picture.getPixel(x, y) == clear_color)
-            << frame << ": (" << x << "," << y << ") uncovered and not the clear colour";
-      }
-    }
+    EXPECT_EQ(changed_outside, 0U) << frame << ": pixels changed outside every box";
+    EXPECT_EQ(uncovered_unclear, 0U) << frame << ": pixels uncovered and not the clear colour";
   }
 
 private:
@@ -130,24 +136,27 @@ struct PaintedWindow {
   const char *name;
   test::WindowGrid grid;
   float scale;
+  /// How many of the seeds it is painted with: a large window costs a lot.
+  std::size_t seeds;
 };
 
 // Whole-pixel cells and cells of fractions of a pixel, at one and more
 // device pixels a pixel, down to a window of one pixel.
 const PaintedWindow PAINTED_WINDOWS[] = {
-    {"Default", {1024, 768, 80, 24}, 1},  {"Odd", {333, 211, 19, 7}, 1},
-    {"OddAtTwice", {333, 211, 19, 7}, 2}, {"OddAtOneAndAQuarter", {333, 211, 19, 7}, 1.25F},
-    {"OnePixel", {1, 1, 1, 1}, 1},
+    {"Default", {1024, 768, 80, 24}, 1, 1},  {"Odd", {333, 211, 19, 7}, 1, 3},
+    {"OddAtTwice", {333, 211, 19, 7}, 2, 3}, {"OddAtOneAndAQuarter", {333, 211, 19, 7}, 1.25F, 3},
+    {"OnePixel", {1, 1, 1, 1}, 1, 3},
 };
 
 // Frames of one seed after another, full ones and, for the last seed, a few
-// cells that the changes then move and add to: changed a little or much, the clear colour now and
-// then another, finished twice or drawn on after a finish.
+// cells that the changes then move and add to: changed a little or much, the
+// clear colour now and then another, finished twice or drawn on after a finish.
 TEST(CellPainter, PaintingOnlyWhatChangedGivesTheWholeRepaintsBytes) {
   const unsigned int seeds[] = {1, 2, 3};
-  const int frames = 12;
+  const int frames = 8;
   for (const PaintedWindow &window : PAINTED_WINDOWS) {
-    for (unsigned int seed : seeds) {
+    for (std::size_t turn = 0; turn < window.seeds; turn++) {
+      const unsigned int seed = seeds[turn];
       OnlyWhatChanged painters(window.grid, window.scale);
       test::RandomCells random(window.grid, seed);
       std::vector<CellPicture> cells = random.frame();

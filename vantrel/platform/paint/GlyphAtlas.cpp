@@ -79,8 +79,15 @@ GlyphAtlas::GlyphAtlas()
 GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::load(const std::string &font_file) {
-  std::ifstream file(font_file, std::ios::binary);
-  font_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::ifstream file(font_file, std::ios::binary | std::ios::ate);
+  const std::streamoff length = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+  font_bytes.assign(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), 0);
+  file.seekg(0);
+  file.read(reinterpret_cast<char *>(font_bytes.data()),
+            static_cast<std::streamsize>(font_bytes.size()));
+  if (!file) {
+    font_bytes.clear();
+  }
   glyphs.clear();
   // stb_truetype reads the header's fields without looking at the length.
   loaded = false;
