@@ -1,7 +1,7 @@
 # Shared by play.sh, test.sh and web.sh: installs what is missing and builds.
 
-VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libbenchmark-dev doxygen
-  fonts-dejavu-core xvfb xauth xdotool libx11-dev libfreetype-dev clang libclang-rt-14-dev)
+VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libstb-dev libgtest-dev libbenchmark-dev
+  doxygen fonts-dejavu-core xvfb xauth xdotool libx11-dev libfreetype-dev clang libclang-rt-14-dev)
 
 vn_is_installed() {
   dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed'

@@ -232,16 +232,16 @@ TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigur
     DrawingPath path;
   };
   const Step steps[] = {
-      {"before start-up", [] {}, BLACK, DRAWING_BATCHED},
-      {"background set", [this] { graphics.setBackgroundColor(RED); }, RED, DRAWING_BATCHED},
+      {"before start-up", [] {}, BLACK, DRAWING_PAINTED},
+      {"background set", [this] { graphics.setBackgroundColor(RED); }, RED, DRAWING_PAINTED},
       {"unsupported background refused",
        [this] { graphics.setBackgroundColor(static_cast<Color>(WHITE + 1)); }, RED,
-       DRAWING_BATCHED},
+       DRAWING_PAINTED},
       {"path set without a window", [this] { graphics.setDrawingPath(DRAWING_PER_CELL); }, RED,
-       DRAWING_BATCHED},
+       DRAWING_PAINTED},
       {"started", [this] { ASSERT_EQ(graphics.startUp(), 0); }, MAGENTA, DRAWING_PER_CELL},
-      {"path set in the window", [this] { graphics.setDrawingPath(DRAWING_BATCHED); }, MAGENTA,
-       DRAWING_BATCHED},
+      {"path set in the window", [this] { graphics.setDrawingPath(DRAWING_PAINTED); }, MAGENTA,
+       DRAWING_PAINTED},
   };
   for (const Step &step : steps) {
     SCOPED_TRACE(step.name);
@@ -513,7 +513,8 @@ TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
 TEST_F(GraphicsWindowTest, DrawsAnyCharacterInAnyColorOnAnyBackground) {
   const Rgb orange{255, 136, 0};
   const Rgb navy{32, 32, 64};
-  const Rgb teal{0, 128, 128};
+  // Not a blend of cyan over black, which the shade's half-covered pixels are.
+  const Rgb teal{0, 128, 112};
 
   EXPECT_EQ(graphics.drawCh(Position(2, 1), U'█', orange), 0);
   EXPECT_EQ(graphics.drawCh(Position(5, 3), U' ', orange, navy), 0);

@@ -30,9 +30,15 @@ TEST(DesktopCellSurface, HasNoCharactersBeforeItIsOpen) {
 class DesktopCellSurfaceTest : public testing::TestWithParam<DrawingPath> {
 protected:
   void SetUp() override {
-    const SurfaceSettings settings = {test::WINDOW_WIDTH, test::WINDOW_HEIGHT,
-                                      "Vantrel cell surface test", 0, false, VN_TEST_FONT,
-                                      GetParam()};
+    const SurfaceSettings settings = {test::WINDOW_WIDTH,
+                                      test::WINDOW_HEIGHT,
+                                      "Vantrel cell surface test",
+                                      0,
+                                      false,
+                                      VN_TEST_FONT,
+                                      GetParam(),
+                                      test::WINDOW_COLUMNS,
+                                      test::WINDOW_ROWS};
     ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
     surface.clear(test::BLACK);
   }
@@ -76,10 +82,10 @@ TEST_P(DesktopCellSurfaceTest, ABoxDrawingLineCrossesItsCellFromSideToSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, DesktopCellSurfaceTest,
-                         testing::Values(DRAWING_PER_CELL, DRAWING_BATCHED),
+                         testing::Values(DRAWING_PER_CELL, DRAWING_PAINTED),
                          [](const testing::TestParamInfo<DrawingPath> &info) {
                            return std::string(info.param == DRAWING_PER_CELL ? "PerCell"
-                                                                            : "Batched");
+                                                                             : "Painted");
                          });
 
 } // namespace

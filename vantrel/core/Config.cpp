@@ -125,7 +125,7 @@ Config::Config()
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
       font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED),
-      drawing_path(DRAWING_BATCHED) {}
+      drawing_path(DRAWING_PAINTED) {}
 
 Config &Config::getInstance() {
   static Config instance;

@@ -74,7 +74,7 @@ int alignedTextStart(int x, std::size_t length, Alignment alignment) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
+      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_PAINTED),
       text_color(screenColor(WHITE)) {
   setType("GraphicsManager");
 }
@@ -144,6 +144,8 @@ int GraphicsManager::openSurface(const Config &config) {
   settings.show_mouse = config.getShowMouse();
   settings.font_file = findDataFile(config.getFontFile());
   settings.drawing_path = drawing_path;
+  settings.columns = window_horizontal_chars;
+  settings.rows = window_vertical_chars;
   std::unique_ptr<CellSurface> opened = makeCellSurface();
   const LogManager &log = LogManager::getInstance();
   character_checks.forget();
@@ -218,7 +220,8 @@ int GraphicsManager::drawCell(Position world_pos, char32_t code_point, Rgb color
     return -1;
   }
   text_color = color;
-  Position pixel_pos = spacesToPixels(worldToView(world_pos));
+  const Position view_pos = worldToView(world_pos);
+  Position pixel_pos = spacesToPixels(view_pos);
   float left = static_cast<float>(pixel_pos.getX());
   float top = static_cast<float>(pixel_pos.getY());
   CellPicture cell;
@@ -231,6 +234,8 @@ int GraphicsManager::drawCell(Position world_pos, char32_t code_point, Rgb color
   cell.code_point = code_point;
   cell.color = color;
   cell.character_size = characterSize();
+  cell.column = view_pos.getX();
+  cell.row = view_pos.getY();
   surface->draw(cell);
   return 0;
 }

@@ -108,9 +108,9 @@ public:
   /// is set, else the one of the eight.
   Rgb getShownBackground() const;
 
-  /// Draws along `path` from now on; what is queued is drawn first. Start-up
+  /// Draws along `path` from now on; what was drawn before is shown first. Start-up
   /// takes the configured path, and before it setting one does nothing; the
-  /// path is DRAWING_BATCHED until the first start-up.
+  /// path is DRAWING_PAINTED until the first start-up.
   ///@{
   void setDrawingPath(DrawingPath path);
   DrawingPath getDrawingPath() const;

@@ -44,6 +44,12 @@ struct CellPicture {
   Rgb color;
   /// The character's size in pixels, as a text line's height.
   unsigned int character_size;
+  /// The cell's place in the window's grid of cells, counted from the
+  /// top-left cell; a cell outside the window has a place outside the grid.
+  ///@{
+  int column;
+  int row;
+  ///@}
 };
 
 /// What the window is opened with.
@@ -63,6 +69,11 @@ struct SurfaceSettings {
   std::string font_file;
   /// How cells are put on the window, where the back-end has a choice.
   DrawingPath drawing_path;
+  /// The window's size in cells.
+  ///@{
+  int columns;
+  int rows;
+  ///@}
 };
 
 /// The window of character cells a game draws into and reads input from: the

@@ -12,7 +12,6 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
-#include "vantrel/platform/desktop/CharacterCell.h"
 #include "vantrel/platform/desktop/WakeUps.h"
 
 namespace vn {
@@ -111,21 +110,8 @@ void syncBeforeEachFrame() {
   }
 }
 
-sf::Color sfmlColor(Rgb color) {
-  return sf::Color(color.red, color.green, color.blue);
-}
-
-CharacterCell characterCell(const CellPicture &picture) {
-  CharacterCell cell;
-  cell.background = sf::FloatRect(picture.background.left, picture.background.top,
-                                  picture.background.width, picture.background.height);
-  cell.background_color = sfmlColor(picture.background_color);
-  cell.origin = sf::Vector2f(picture.origin_x, picture.origin_y);
-  cell.code_point = picture.code_point;
-  cell.color = sfmlColor(picture.color);
-  cell.character_size = picture.character_size;
-  return cell;
-}
+const float WINDOW_PIXELS_PER_PIXEL = 1;
+const Rgb BLACK = {0, 0, 0};
 
 } // namespace
 
@@ -154,10 +140,13 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   setWindowProcess(window->getSystemHandle());
   prepareWindow(*window);
   syncBeforeEachFrame();
-  if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
+  if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file) ||
+      !painter.load(settings.font_file)) {
     return NO_FONT;
   }
-  drawer = makeCellDrawer(settings.drawing_path, *window, font);
+  painter.resize(settings.horizontal_pixels, settings.vertical_pixels, WINDOW_PIXELS_PER_PIXEL);
+  drawer = makeCellDrawer(settings.drawing_path, *window, font, painter);
+  clear(BLACK);
   window_events = std::make_unique<WindowInputSource>(*window);
   input_state = std::make_unique<EventStateInputSource>(*window_events);
   return OPENED;
@@ -177,7 +166,7 @@ PixelPoint DesktopCellSurface::getScreenSize() const {
 }
 
 void DesktopCellSurface::draw(const CellPicture &cell) {
-  drawer->draw(characterCell(cell));
+  drawer->draw(cell);
 }
 
 void DesktopCellSurface::finishDrawing() {
@@ -195,8 +184,7 @@ void DesktopCellSurface::present() {
 }
 
 void DesktopCellSurface::clear(Rgb color) {
-  window->clear(sfmlColor(color));
-  drawer->targetCleared(sfmlColor(color));
+  drawer->clearTarget(color);
 }
 
 bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
@@ -205,7 +193,7 @@ bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
 
 void DesktopCellSurface::setDrawingPath(DrawingPath path) {
   drawer->flush();
-  drawer = makeCellDrawer(path, *window, font);
+  drawer = makeCellDrawer(path, *window, font, painter);
 }
 
 void DesktopCellSurface::setKeyRepeat(bool repeat) {
@@ -217,9 +205,8 @@ InputSource &DesktopCellSurface::getInputSource() {
 }
 
 sf::RenderWindow &DesktopCellSurface::handOutWindow() {
-  // Without its font the window has no drawer, and nothing queued.
+  // Without its font the window has no drawer, and nothing drawn.
   if (drawer) {
-    drawer->flush();
     drawer->targetHandedOut();
   }
   return *window;

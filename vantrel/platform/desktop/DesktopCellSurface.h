@@ -15,8 +15,9 @@
 
 namespace vn {
 
-/// A desktop window through SFML 2: cells drawn with a TrueType font by one
-/// of the cell drawers, input from the window's events.
+/// A desktop window through SFML 2: cells painted into one picture, or drawn
+/// per cell with a TrueType font, by one of the cell drawers; input from the
+/// window's events.
 class DesktopCellSurface : public CellSurface {
 public:
   DesktopCellSurface();
@@ -36,8 +37,9 @@ public:
   void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;
 
-  /// The window itself, for code that draws on it or reads it back: what is
-  /// queued is drawn first, and nothing is assumed of its pixels afterwards.
+  /// The window itself, for code that draws on it or reads it back: what was
+  /// drawn so far is put on it first, and the frame's later cells go over
+  /// whatever is drawn on it.
   sf::RenderWindow &handOutWindow();
 
 private:
@@ -47,6 +49,8 @@ private:
   /// The same font's characters, which sf::Font does not tell.
   FontCharacters font_characters;
   std::unique_ptr<sf::RenderWindow> window;
+  /// The picture the painted path shows, kept across changes of path.
+  CellPainter painter;
   std::unique_ptr<CellDrawer> drawer;
   std::unique_ptr<WindowInputSource> window_events;
   std::unique_ptr<EventStateInputSource> input_state;

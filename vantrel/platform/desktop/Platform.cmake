@@ -10,7 +10,3 @@ target_link_libraries(vantrel PRIVATE Freetype::Freetype)
 find_package(X11 REQUIRED)
 target_link_libraries(vantrel PRIVATE X11::X11)
 
-# Repeats OpenGL's projection step by step: each product and sum is rounded
-# on its own, never fused into one multiply-add.
-set_property(SOURCE platform/desktop/FixedPipelineProjection.cpp APPEND PROPERTY COMPILE_OPTIONS
-  -ffp-contract=off)

@@ -1,11 +1,5 @@
 # The web back-end: a page's canvas, events and WebAudio, built with emscripten
 # from Debian's packages alone (no emscripten ports: they are downloaded).
-find_path(VANTREL_STB_INCLUDE_DIR stb_truetype.h
-  PATHS /usr/include/stb
-  NO_CMAKE_FIND_ROOT_PATH
-  DOC "stb_truetype, which rasterises the font's glyphs"
-  REQUIRED)
-target_include_directories(vantrel SYSTEM PRIVATE ${VANTREL_STB_INCLUDE_DIR})
 
 set(VANTREL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Every program on the engine: its loop sleeps inside ordinary calls

@@ -109,18 +109,36 @@ mergeInto(LibraryManager.library, {
     if (!canvas) {
       return 1;
     }
+    // Sized in CSS pixels; its own pixels follow the device's (vn_canvas_resize).
     canvas.width = width;
     canvas.height = height;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
     canvas.style.cursor = show_mouse ? 'default' : 'none';
     document.title = UTF8ToString(title);
     VantrelPage.context2d = canvas.getContext('2d');
     return VantrelPage.context2d ? 2 : 1;
   },
 
+  // Device pixels per CSS pixel: 2 on most high-density screens, and it
+  // changes as the page is zoomed.
+  vn_pixel_ratio: function() {
+    return typeof window === 'undefined' ? 1 : (window.devicePixelRatio || 1);
+  },
+
+  vn_canvas_resize__deps: ['$VantrelPage'],
+  vn_canvas_resize: function(width, height) {
+    VantrelPage.context2d.canvas.width = width;
+    VantrelPage.context2d.canvas.height = height;
+  },
+
+  // Puts the part of the picture from (left, top), `part_width` by
+  // `part_height` pixels, on the canvas; the picture is `width` by `height`.
   vn_canvas_show__deps: ['$VantrelPage'],
-  vn_canvas_show: function(pixels, width, height) {
+  vn_canvas_show: function(pixels, width, height, left, top, part_width, part_height) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    VantrelPage.context2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+    VantrelPage.context2d.putImageData(new ImageData(bytes, width, height), 0, 0, left, top,
+        part_width, part_height);
   },
 
   vn_screen_width: function() {
