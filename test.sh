@@ -35,10 +35,16 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
 echo "== Web build and tests"
 scripts/check-desktop-needs-no-web.sh build
 vn_web_install_missing
+# The web build is made by the README's own "For the web" commands, from a
+# clean folder, which also build a game outside the tree against the installed
+# web engine and play it; the tests are then added to the same build. The
+# README's build runs the default generator, so it is told how many jobs.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+rm -rf build-web
+scripts/check-web-package.sh
 vn_web_build build-web -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCHMARKS=ON -DVANTREL_INSTALL=ON
 ctest --test-dir build-web --output-on-failure --timeout 300 -j "$(nproc)"
 vn_web_test build-web/pages
-scripts/check-web-package.sh build-web
 
 echo "== API reference"
 doxygen docs/Doxyfile

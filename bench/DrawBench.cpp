@@ -37,9 +37,6 @@ struct Way {
   const char *name;
   vn::DrawingPath path;
   bool draws;
-  /// Handing the window out before drawing means nothing is known about its
-  /// pixels, so no rectangle can be left out.
-  bool hands_window_out;
   Seconds spent{};
 };
 
@@ -61,7 +58,7 @@ void stopGraphics() {
 }
 
 /// A full 80 x 24 screen of changing characters drawn and shown per cell, then
-/// batched, and an empty frame (clear and show), taking turns in one run so
+/// painted, and an empty frame (clear and show), taking turns in one run so
 /// that the machine's load falls on all alike. Figures are per frame; the
 /// ratios compare the ways within this run.
 void fullScreenDrawingPaths(benchmark::State &state) {
@@ -70,16 +67,12 @@ void fullScreenDrawingPaths(benchmark::State &state) {
   }
   vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
   Way ways[] = {
-      {"per_cell", vn::DRAWING_PER_CELL, true, false},
-      {"batched", vn::DRAWING_BATCHED, true, false},
-      {"batched_no_skipping", vn::DRAWING_BATCHED, true, true},
-      {"empty", vn::DRAWING_BATCHED, false, false},
+      {"per_cell", vn::DRAWING_PER_CELL, true},
+      {"painted", vn::DRAWING_PAINTED, true},
+      {"empty", vn::DRAWING_PAINTED, false},
   };
   int frame = 0;
   auto drawFrame = [&graphics, &frame](const Way &way) {
-    if (way.hands_window_out) {
-      graphics.getWindow();
-    }
     if (way.draws) {
       drawFullScreen(graphics, frame++);
     }
@@ -100,9 +93,8 @@ void fullScreenDrawingPaths(benchmark::State &state) {
   for (const Way &way : ways) {
     state.counters[std::string(way.name) + "_ms"] = 1000 * way.spent.count() / frames;
   }
-  state.counters["per_cell_over_batched"] = ways[0].spent / ways[1].spent;
-  state.counters["no_skipping_over_batched"] = ways[2].spent / ways[1].spent;
-  state.counters["batched_over_empty"] = ways[1].spent / ways[3].spent;
+  state.counters["per_cell_over_painted"] = ways[0].spent / ways[1].spent;
+  state.counters["painted_over_empty"] = ways[1].spent / ways[2].spent;
   stopGraphics();
 }
 

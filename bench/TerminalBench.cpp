@@ -1,5 +1,5 @@
 // The terminal back-end's cost a frame: bytes written and processor time,
-// writing only the cells that changed (batched) against writing the whole
+// writing only the cells that changed (painted) against writing the whole
 // screen (per-cell), for the real game in play and for a full 80 x 24 redraw
 // of changing characters. The terminal is a pseudo-terminal whose output a
 // thread reads and drops, as a terminal emulator would take it.
@@ -85,7 +85,7 @@ vn::TerminalCellSurface &surface() {
 }
 
 vn::DrawingPath pathOf(const benchmark::State &state) {
-  return state.range(0) == 0 ? vn::DRAWING_BATCHED : vn::DRAWING_PER_CELL;
+  return state.range(0) == 0 ? vn::DRAWING_PAINTED : vn::DRAWING_PER_CELL;
 }
 
 /// Runs `frame` once an iteration and counts the bytes each frame wrote.
@@ -98,7 +98,7 @@ template <typename Frame> void measureFrames(benchmark::State &state, Frame fram
     bytes += static_cast<double>(terminal.getLastFrameBytes());
   }
   state.counters["bytes_per_frame"] = bytes / static_cast<double>(state.iterations());
-  state.SetLabel(pathOf(state) == vn::DRAWING_BATCHED ? "changed cells" : "whole screen");
+  state.SetLabel(pathOf(state) == vn::DRAWING_PAINTED ? "changed cells" : "whole screen");
 }
 
 // Every cell a new character each frame, in colours that change with it.

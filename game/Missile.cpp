@@ -29,7 +29,7 @@ bool knockAwayPlatform(vn::Object *object) {
 
 } // namespace
 
-Missile::Missile() {
+Missile::Missile() : explodes(true) {
   if (setSpriteByLabel(*this, SPRITE_LABEL)) {
     setSpriteSlowdown(SPRITE_SLOWDOWN);
   } else {
@@ -46,7 +46,7 @@ Missile::Missile() {
 Missile::~Missile() {
   // While the world shuts down it takes no new objects, and an explosion made
   // then would belong to no one.
-  if (vn::WorldManager::getInstance().isStarted()) {
+  if (explodes && vn::WorldManager::getInstance().isStarted()) {
     Explosion *explosion = new Explosion;
     explosion->setPosition(getPosition());
   }
@@ -55,6 +55,10 @@ Missile::~Missile() {
 void Missile::placeAtEntry() {
   const int x = randomModulo(vn::WorldManager::getInstance().getBoundary().getHorizontal());
   moveToFreeCell(*this, vn::Position(x, ENTRY_ROW));
+}
+
+void Missile::goWithTheGame() {
+  explodes = false;
 }
 
 void Missile::onCollision(const vn::EventCollision *event) {

@@ -3,6 +3,7 @@
 #include "game/EventClear.h"
 #include "game/Game.h"
 #include "game/Menu.h"
+#include "game/Missile.h"
 #include "game/Platform.h"
 #include "game/Points.h"
 #include "game/Sword.h"
@@ -74,6 +75,8 @@ Player::Player() {
   sword = new Sword;
 }
 
+// The game ends with the player. Its missiles, deleted after this walk, would
+// make explosions that no one deletes: they go without one.
 Player::~Player() {
   vn::WorldManager &world_manager = vn::WorldManager::getInstance();
   const vn::ObjectList objects = world_manager.getAllObjects(true);
@@ -82,6 +85,9 @@ Player::~Player() {
     if (object->getType() == Menu::TYPE) {
       object->setActive(true);
     } else if (object != this) {
+      if (auto *missile = dynamic_cast<Missile *>(object)) {
+        missile->goWithTheGame();
+      }
       world_manager.markForDelete(object);
     }
   }

@@ -30,7 +30,8 @@ public:
 
   Player();
 
-  /// Ends the game: the menu comes back, everything else goes.
+  /// Ends the game: the menu comes back, everything else goes, its missiles
+  /// without leaving explosions.
   ~Player() override;
 
   int eventHandler(const vn::Event *event) override;

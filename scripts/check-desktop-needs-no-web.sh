@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the desktop build in DIR (default: build) needs nothing of the web
-# tools: no web back-end source compiled, no emscripten compiler, no stb header.
+# tools: no web back-end source compiled, no emscripten compiler. (stb_truetype
+# is the cell painter's, below both back-ends.)
 set -euo pipefail
 dir=${1:-build}
 failed=0
@@ -13,7 +14,6 @@ check_absent() {
   fi
 }
 check_absent "$dir/compile_commands.json" "platform/web/"
-check_absent "$dir/compile_commands.json" "/stb"
 check_absent "$dir/CMakeCache.txt" "emscripten"
 check_absent "$dir/CMakeCache.txt" "em++"
 if [ "$failed" -eq 0 ]; then

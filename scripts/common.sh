@@ -1,7 +1,7 @@
 # Shared by play.sh, test.sh and web.sh: installs what is missing and builds.
 
-VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libgtest-dev libbenchmark-dev doxygen
-  fonts-dejavu-core xvfb xauth xdotool libx11-dev libfreetype-dev libtinfo-dev clang
+VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libstb-dev libgtest-dev libbenchmark-dev
+  doxygen fonts-dejavu-core xvfb xauth xdotool libx11-dev libfreetype-dev libtinfo-dev clang
   libclang-rt-14-dev python3-pyte xterm kitty)
 
 vn_is_installed() {
@@ -49,16 +49,22 @@ vn_web_install_missing() {
 }
 
 # vn_web_build DIR [CMAKE_ARGS...]: the engine, the pages and the tests, built
-# with emscripten; its programs run under Node. Tools, benchmarks and the
-# installed package are the desktop's.
+# with emscripten (which leaves the desktop's tools out by itself); its
+# programs run under Node. Benchmarks and the installed package are left out
+# unless asked for. A folder made already (as test.sh's, by the README's
+# commands) keeps its generator.
 vn_web_build() {
   local dir=$1
   shift
+  local generator=(-G Ninja)
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    generator=()
+  fi
   # Debian's emscripten finds its Node modules only here.
   export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-    -DVANTREL_BUILD_TOOLS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=OFF "$@" >/dev/null
+    -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_INSTALL=OFF "$@" >/dev/null
   cmake --build "$dir"
 }
 

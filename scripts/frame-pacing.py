@@ -61,7 +61,7 @@ def parse_arguments():
     parser.add_argument("--play-seconds", default=60, type=float)
     parser.add_argument("--floor-frames", default=900, type=int,
                         help="frames of each floor measured first (0: none)")
-    parser.add_argument("--drawing", choices=["batched", "per-cell"],
+    parser.add_argument("--drawing", choices=["painted", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
     parser.add_argument("--keep", action="store_true",
                         help="keep the run's folder (the frame clock's lines, the game's log, "

@@ -2,7 +2,9 @@
 // the pages that ./web.sh builds with -DVANTREL_BUILD_BENCHMARKS=ON:
 //   NODE_PATH=.node/node_modules VN_WEB_PAGES=build-web/pages node scripts/web-bench.js
 // The redraw page prints its own figures; the game's frame period is read from
-// the times of its canvas puts while a game is played.
+// the times of its canvas puts while a game is played (a frame puts each part
+// of the picture that changed: puts within PUTS_OF_ONE_FRAME_MS of the first
+// are one frame, and a frame in which nothing changed puts nothing).
 'use strict';
 
 const fs = require('node:fs');
@@ -15,6 +17,7 @@ const PAGES_DIR = process.env.VN_WEB_PAGES || 'build-web/pages';
 const GAME_SECONDS = 20;
 const LATE_MILLISECONDS = 34;
 const BENCH_TIMEOUT_MS = 120000;
+const PUTS_OF_ONE_FRAME_MS = 2;
 
 // Runs in the page before its own scripts: notes when each picture is put.
 function notePuts() {
@@ -70,8 +73,10 @@ async function gameFigures(browser, server) {
   await new Promise((resolve) => setTimeout(resolve, GAME_SECONDS * 1000));
   await page.keyboard.up('KeyD');
   const puts = (await page.evaluate(() => window.vantrelPuts)).slice(start);
+  const frames = puts.filter((time, index) =>
+    index === 0 || time - puts[index - 1] > PUTS_OF_ONE_FRAME_MS);
   summarise(`game frame period over ${GAME_SECONDS} s of play`,
-      puts.slice(1).map((time, index) => time - puts[index]));
+      frames.slice(1).map((time, index) => time - frames[index]));
   await page.close();
 }
 

@@ -1,6 +1,8 @@
 // Plays a page in headless chromium until its program ends; exits 1 when it
 // does not end in time, ends with a status other than 0, or the console, the
-// page or a request reports an error. Usage: VN_WEB_PAGES=<pages folder> node scripts/web-page-ends.js <page>
+// page or a request reports an error. The page comes from the server that
+// VN_WEB_ORIGIN names ("http://127.0.0.1:8000"), or else from the pages folder
+// VN_WEB_PAGES names. Usage: VN_WEB_PAGES=<pages folder> node scripts/web-page-ends.js <page>
 'use strict';
 
 const path = require('node:path');
@@ -11,7 +13,7 @@ const {closeBrowser, launchBrowser, openPage, servePages} =
 const END_TIMEOUT_MS = 30000;
 
 async function main(name) {
-  const server = await servePages();
+  const server = process.env.VN_WEB_ORIGIN || await servePages();
   const browser = await launchBrowser();
   const problems = [];
   try {
@@ -27,7 +29,9 @@ async function main(name) {
     }
   } finally {
     await closeBrowser(browser);
-    server.close();
+    if (typeof server !== 'string') {
+      server.close();
+    }
   }
   if (problems.length > 0) {
     throw new Error(problems.join('\n'));

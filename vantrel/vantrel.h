@@ -20,6 +20,7 @@ namespace vn {}
 #include "vantrel/core/Manager.h"
 #include "vantrel/core/SystemTimeSource.h"
 #include "vantrel/core/TimeSource.h"
+#include "vantrel/core/Utf8.h"
 
 #include "vantrel/world/Box.h"
 #include "vantrel/world/Circle.h"

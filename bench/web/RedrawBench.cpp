@@ -1,9 +1,10 @@
 // Figures for the web back-end, printed to the page's console: the full
 // 80 x 24 redraw per frame (painting only, with glyph rasterisation from a
-// fresh atlas, and putting the picture on the canvas; ASCII in the eight
-// colours and characters beyond it in any colour on backgrounds of their own,
-// taking turns), and the frame period of a loop that only sleeps to 33 ms
-// deadlines, the floor under any game's.
+// fresh atlas, and putting the picture on the canvas with a pixel read back;
+// ASCII in the eight colours and characters beyond it in any colour on
+// backgrounds of their own, taking turns), a frame in which one cell changes,
+// and the frame period of a loop that only sleeps to 33 ms deadlines, the
+// floor under any game's. At the page's pixel ratio, 1 in headless chromium.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +18,7 @@
 
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/SystemClock.h"
-#include "vantrel/platform/web/GlyphAtlas.h"
-#include "vantrel/platform/web/PixelCanvas.h"
+#include "vantrel/platform/paint/CellPainter.h"
 
 namespace {
 
@@ -94,6 +94,11 @@ void forEachCell(int frame, const std::function<void(const vn::CellPicture &)> &
   }
 }
 
+// Reading a pixel back waits for the canvas to have taken the picture.
+void readOnePixel() {
+  EM_ASM({ document.getElementById('canvas').getContext('2d').getImageData(0, 0, 1, 1); });
+}
+
 double mean(const std::vector<double> &values) {
   return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
@@ -126,8 +131,9 @@ std::vector<double> timeFrames(int frames, const std::function<void(int)> &frame
 
 int main() {
   std::unique_ptr<vn::CellSurface> surface = vn::makeCellSurface();
-  const vn::SurfaceSettings settings = {WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0,
-                                        true, FONT_FILE, vn::DRAWING_BATCHED, COLUMNS, ROWS};
+  const vn::SurfaceSettings settings = {
+      WINDOW_WIDTH, WINDOW_HEIGHT, "Vantrel redraw bench", 0, true, FONT_FILE, vn::DRAWING_PAINTED,
+      COLUMNS,      ROWS};
   if (surface->open(settings) != vn::CellSurface::OPENED) {
     std::printf("bench: the surface did not open\n");
     return 1;
@@ -135,11 +141,24 @@ int main() {
   report("full redraw, painting", timeFrames(DRAW_FRAMES, [&](int frame) {
            surface->clear(BLACK);
            forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); });
+           surface->finishDrawing();
          }));
-  report("full redraw, painting and putImageData", timeFrames(DRAW_FRAMES, [&](int frame) {
+  report("full redraw, painting and putImageData, a pixel read back",
+         timeFrames(DRAW_FRAMES, [&](int frame) {
            surface->clear(BLACK);
            forEachCell(frame, [&](const vn::CellPicture &cell) { surface->draw(cell); });
            surface->present();
+           readOnePixel();
+         }));
+  report("one cell changed, painting and putImageData, a pixel read back",
+         timeFrames(DRAW_FRAMES, [&](int frame) {
+           surface->clear(BLACK);
+           forEachCell(0, [&](const vn::CellPicture &cell) {
+             surface->draw(cell.column == frame % COLUMNS && cell.row == 0 ? cellOf(0, 0, frame)
+                                                                           : cell);
+           });
+           surface->present();
+           readOnePixel();
          }));
   // Taking turns frame by frame, so that the machine's load falls on both alike.
   std::vector<double> ascii_frames;
@@ -158,25 +177,21 @@ int main() {
                          forEachCell(
                              frame, [&](const vn::CellPicture &cell) { surface->draw(cell); },
                              make);
+                         surface->finishDrawing();
                        }).front());
     }
   }
   report("full redraw, painting ASCII in the eight colours (turns)", ascii_frames);
   report("full redraw, painting Unicode in RGB on RGB backgrounds (turns)", unicode_frames);
   std::printf("bench: Unicode / ASCII redraw: %.2f\n", mean(unicode_frames) / mean(ascii_frames));
-  vn::PixelCanvas canvas;
-  canvas.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
   report("full redraw, painting with every glyph rasterised afresh",
          timeFrames(COLD_FRAMES, [&](int frame) {
-           vn::GlyphAtlas atlas;
-           atlas.load(FONT_FILE);
-           canvas.fill(BLACK);
-           forEachCell(frame, [&](const vn::CellPicture &cell) {
-             canvas.fillRect(cell.background, cell.background_color);
-             canvas.blendGlyph(atlas.glyph(cell.code_point, cell.character_size),
-                               static_cast<int>(cell.origin_x), static_cast<int>(cell.origin_y),
-                               cell.color);
-           });
+           vn::CellPainter painter;
+           painter.load(FONT_FILE);
+           painter.resize(WINDOW_WIDTH, WINDOW_HEIGHT, 1);
+           painter.clear(BLACK);
+           forEachCell(frame, [&](const vn::CellPicture &cell) { painter.paint(cell); });
+           painter.finish();
          }));
 
   std::vector<double> periods;

@@ -158,18 +158,20 @@ private:
     }
   }
 
-  /// Timers run in game time, so stopping them stops the rocks.
+  /// Paused timers keep the steps they have left, so the rocks go on as
+  /// they would have.
   void onFocus(bool focused) {
     if (stage != Stage::PLAYING || paused == !focused) {
       return;
     }
     paused = !focused;
+    vn::WorldManager &world = vn::WorldManager::getInstance();
     if (paused) {
-      stopTimers();
+      world.pauseTimers(this);
       pause_note = show("Paused: click the window to go on", TITLE_ROW, vn::YELLOW);
     } else {
       removeLine(pause_note);
-      startTimers();
+      world.resumeTimers(this);
     }
   }
 
@@ -202,8 +204,8 @@ private:
   }
 
   void endRound() {
-    stopTimers();
     vn::WorldManager &world = vn::WorldManager::getInstance();
+    world.stopTimers(this);
     for (Glyph *rock : rocks) {
       world.markForDelete(rock);
     }
@@ -225,12 +227,6 @@ private:
     vn::WorldManager &world = vn::WorldManager::getInstance();
     world.startTimer(this, DROP_TIMER, vn::WorldManager::stepsFor(DROP_MS), true);
     world.startTimer(this, FALL_TIMER, vn::WorldManager::stepsFor(FALL_MS), true);
-  }
-
-  void stopTimers() {
-    vn::WorldManager &world = vn::WorldManager::getInstance();
-    world.stopTimer(this, DROP_TIMER);
-    world.stopTimer(this, FALL_TIMER);
   }
 
   /// Aimed near the player, so standing still is not safe for long.

@@ -344,13 +344,14 @@ TEST_F(ConfigTest, DrawingPathIsChosenByName) {
     std::vector<std::string> log_lines;
   };
   const Case cases[] = {
-      {"", DRAWING_BATCHED, {}},
+      {"", DRAWING_PAINTED, {}},
       {"drawing:per-cell,\n", DRAWING_PER_CELL, {}},
-      {"drawing:batched,\n", DRAWING_BATCHED, {}},
-      {"drawing:Per-Cell,\n", DRAWING_BATCHED, {"loadConfig(): Unsupported drawing 'Per-Cell'"}},
+      {"drawing:painted,\n", DRAWING_PAINTED, {}},
+      {"drawing:batched,\n", DRAWING_PAINTED, {}},
+      {"drawing:Per-Cell,\n", DRAWING_PAINTED, {"loadConfig(): Unsupported drawing 'Per-Cell'"}},
   };
   for (const Case &c : cases) {
-    Config::getInstance().setDrawingPath(DRAWING_BATCHED);
+    Config::getInstance().setDrawingPath(DRAWING_PAINTED);
     run_dir.writeFile(CONFIG_FILENAME, c.file);
     const std::size_t lines_before = test::logLines().size();
 
@@ -364,7 +365,7 @@ TEST_F(ConfigTest, DrawingPathIsChosenByName) {
         << c.file;
   }
   EXPECT_EQ(drawingPathName(DRAWING_PER_CELL), "per-cell");
-  EXPECT_EQ(drawingPathName(DRAWING_BATCHED), "batched");
+  EXPECT_EQ(drawingPathName(DRAWING_PAINTED), "painted");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <string>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 namespace vn {
 
 // Declared here so that the test can name them; defined only by their own headers.
-class BatchedCellDrawer;
-class DrawnArea;
+class PaintedCellDrawer;
+class CellPainter;
 class PerCellDrawer;
 // Declared so that the test compiles without them; the umbrella header must define them.
 class EventFocus;
@@ -28,9 +29,17 @@ TEST(UmbrellaHeaderTest, DefinesWhatAGameUsesAndNotTheDrawersMachinery) {
   EXPECT_TRUE(IsDefined<EventFocus>::value);
   EXPECT_TRUE(IsDefined<EventText>::value);
   EXPECT_TRUE(IsDefined<EventTimer>::value);
-  EXPECT_FALSE(IsDefined<BatchedCellDrawer>::value);
-  EXPECT_FALSE(IsDefined<DrawnArea>::value);
+  EXPECT_FALSE(IsDefined<PaintedCellDrawer>::value);
+  EXPECT_FALSE(IsDefined<CellPainter>::value);
   EXPECT_FALSE(IsDefined<PerCellDrawer>::value);
+}
+
+// Backspace in typed text erases a character, whatever its length in UTF-8.
+TEST(UmbrellaHeaderTest, GivesTheUtf8HelpersTypedTextNeeds) {
+  std::u32string characters = codePointsOf("Zoë");
+  EXPECT_EQ(3U, characterCount("Zoë"));
+  characters.pop_back();
+  EXPECT_EQ("Zo", encodeUtf8(characters));
 }
 
 } // namespace

@@ -12,6 +12,9 @@ namespace {
 
 /// A game left alone may need a few hundred steps to lose its player.
 const std::chrono::seconds GAME_OVER_TIMEOUT(180);
+/// Longer than anything of a game could last over the menu: an explosion
+/// lasts ten steps.
+const std::chrono::milliseconds MENU_WATCH(1000);
 
 /// Only a jump lifts the player above where it starts; it falls otherwise.
 bool playerJumped(const Screen &screen) {
@@ -70,13 +73,25 @@ TEST_F(GameRun, SplashMenuAndAPlayedGameEndInTheMenuWhoseQuitEndsTheProgram) {
     releaseKey(key);
   }
 
-  // Left alone, the player drifts or falls out of the world.
-  EXPECT_TRUE(waitFor(showsMenu, GAME_OVER_TIMEOUT)) << lastScreen().describe();
+  // Left alone, the player drifts or falls out of the world, and nothing of
+  // the game stays over the menu: the missiles in the air leave no explosion.
+  ASSERT_TRUE(waitFor(showsMenu, GAME_OVER_TIMEOUT)) << lastScreen().describe();
+  std::optional<Screen> leftover;
+  const auto watch_end = std::chrono::steady_clock::now() + MENU_WATCH;
+  waitFor([&leftover, watch_end](const Screen &screen) {
+    if (!leftover && showsAroundTheMenu(screen)) {
+      leftover = screen;
+    }
+    return std::chrono::steady_clock::now() >= watch_end;
+  });
+  EXPECT_FALSE(leftover) << "left over the menu: " << leftover->describe();
 
   pressKey("q");
   expectCleanEnd();
   EXPECT_EQ(log().find("Warning"), std::string::npos) << log();
   EXPECT_EQ(log().find("Error"), std::string::npos) << log();
+  // Nothing on the terminal, not even the driver's lack of vertical sync.
+  EXPECT_EQ("", errors());
 }
 
 TEST_F(GameRun, QuitDuringAGameReachesTheMenuToEndTheProgram) {

@@ -12,6 +12,13 @@ const CellArea PLATFORM_ROWS = {0, 13, Screen::COLUMNS - 1, Screen::ROWS - 1};
 const CellArea BACKGROUND_ROWS = {0, 16, Screen::COLUMNS - 1, Screen::ROWS - 1};
 /// The menu's yellow frame reaches at least this far to every side.
 const CellArea MENU_FRAME_REACH = {2, 2, 77, 21};
+/// The menu's picture is centred, a cell short of every edge.
+const CellArea AROUND_THE_MENU[] = {
+    {0, 0, Screen::COLUMNS - 1, 0},
+    {0, Screen::ROWS - 1, Screen::COLUMNS - 1, Screen::ROWS - 1},
+    {0, 0, 0, Screen::ROWS - 1},
+    {Screen::COLUMNS - 1, 0, Screen::COLUMNS - 1, Screen::ROWS - 1}};
+const Color DRAWN_COLORS[] = {RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE};
 const CellArea SPLASH_NAME_ROWS = {0, 8, Screen::COLUMNS - 1, 15};
 /// Cells the player must run to the right to show that it runs.
 const int RUN_DISTANCE = 2;
@@ -45,6 +52,17 @@ bool showsMenu(const Screen &screen) {
   return yellow && yellow->left <= MENU_FRAME_REACH.left && yellow->top <= MENU_FRAME_REACH.top &&
          yellow->right >= MENU_FRAME_REACH.right && yellow->bottom >= MENU_FRAME_REACH.bottom &&
          !screen.shows(GREEN) && !screen.shows(WHITE);
+}
+
+bool showsAroundTheMenu(const Screen &screen) {
+  for (const CellArea &area : AROUND_THE_MENU) {
+    for (Color color : DRAWN_COLORS) {
+      if (screen.shows(color, area)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool showsGame(const Screen &screen) {

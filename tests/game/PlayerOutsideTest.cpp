@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "game/Explosion.h"
 #include "game/Game.h"
 #include "game/Menu.h"
+#include "game/Missile.h"
 #include "game/Platform.h"
 #include "game/Player.h"
 #include "game/Points.h"
 #include "vantrel/world/EventView.h"
 #include "vantrel/world/Geometry.h"
+#include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/WorldManager.h"
 
 namespace game_test {
@@ -179,6 +182,35 @@ INSTANTIATE_TEST_SUITE_P(
                             1},
                       Route{"OverTheTopWithDHeld", NEAR_THE_TOP, RISING, vn::KEY_D, 1}),
     routeName);
+
+class GameEndTest : public PlayerOutsideTest, public ::testing::WithParamInterface<Route> {};
+
+// The missiles in the air go with the game, cleared outside the view or where
+// they fall, and leave no explosion over the menu: it comes back alone.
+TEST_P(GameEndTest, MissilesInTheAirLeaveNothingOfTheGameOverTheMenu) {
+  new Missile;
+  new Missile;
+  place(GetParam().start, GetParam().y_velocity);
+
+  const int steps = stepHoldingUntil(GetParam().key, [this] { return !playerExists(); });
+
+  ASSERT_GE(steps, 0) << "the player is at " << where(player);
+  EXPECT_EQ(outScores(), GetParam().out_scores);
+  for (int i = 0; i < 2; i++) {
+    const vn::ObjectList left = vn::WorldManager::getInstance().getAllObjects(true);
+    ASSERT_EQ(left.getCount(), 1) << "after the game, " << left.getCount() << " objects, "
+                                  << objectsOfType(Explosion::TYPE).size() << " explosions";
+    EXPECT_EQ(menu, vn::ObjectListIterator(&left).currentObject());
+    step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, GameEndTest,
+                         ::testing::Values(
+                             // Lost at the left: the clear sends the missiles to (-1, -1) first.
+                             Route{"RunningOffTheLeft", vn::Position(3, 10), 0, vn::KEY_A, 1},
+                             Route{"GivingUpWithQ", vn::Position(40, 10), 0, vn::KEY_Q, 0}),
+                         routeName);
 
 TEST_F(PlayerOutsideTest, DuckingInTheMiddleOfTheWorldGoesOn) {
   place(vn::Position(40, 10), 0);

@@ -212,7 +212,7 @@ void PrintTo(const ExitCase &param, std::ostream *os) {
 class PlayerExitTest : public GameWorld, public ::testing::WithParamInterface<ExitCase> {};
 
 // Leaving the world scores and clears the screen; only the left and the bottom
-// edge end the game.
+// edge end the game, and then nothing of it stays.
 TEST_P(PlayerExitTest, ScoresClearsMissilesAndEndsTheGameOnlyAtLeftOrBottom) {
   createMenu();
   stepPressing(vn::KEY_P);
@@ -227,9 +227,10 @@ TEST_P(PlayerExitTest, ScoresClearsMissilesAndEndsTheGameOnlyAtLeftOrBottom) {
   EXPECT_EQ(score(), 50);
   vn::WorldManager::getInstance().update();
   EXPECT_TRUE(objectsOfType(Missile::TYPE).empty());
-  // The two missiles, and the one that the 50 points called in.
+  // The two missiles, and the one that the 50 points called in, explode while
+  // the game goes on; with the game they go without a trace.
   const std::vector<vn::Object *> explosions = objectsOfType(Explosion::TYPE);
-  EXPECT_EQ(explosions.size(), 3u);
+  EXPECT_EQ(explosions.size(), GetParam().game_goes_on ? 3u : 0u);
   for (const vn::Object *explosion : explosions) {
     EXPECT_EQ(explosion->getPosition(), vn::Position(-1, -1));
   }

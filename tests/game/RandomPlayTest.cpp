@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "GameWorld.h"
-#include "game/Explosion.h"
 #include "game/Game.h"
 #include "game/Menu.h"
 #include "vantrel/world/ObjectListIterator.h"
@@ -88,14 +87,14 @@ protected:
     ASSERT_FALSE(menu->isActive());
   }
 
-  /// The types of the objects still in the world besides the menu and burning
-  /// explosions: none once a game has ended.
+  /// The types of the objects still in the world besides the menu: none once
+  /// a game has ended, not even an explosion.
   std::vector<std::string> leftovers() const {
     std::vector<std::string> types;
     const vn::ObjectList objects = vn::WorldManager::getInstance().getAllObjects(true);
     for (vn::ObjectListIterator it(&objects); !it.isDone(); it.next()) {
       const std::string type = it.currentObject()->getType();
-      if (type != Menu::TYPE && type != Explosion::TYPE) {
+      if (type != Menu::TYPE) {
         types.push_back(type);
       }
     }

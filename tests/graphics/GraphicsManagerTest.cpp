@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
-#include <iostream>
-#include <sstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -234,16 +232,16 @@ TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigur
     DrawingPath path;
   };
   const Step steps[] = {
-      {"before start-up", [] {}, BLACK, DRAWING_BATCHED},
-      {"background set", [this] { graphics.setBackgroundColor(RED); }, RED, DRAWING_BATCHED},
+      {"before start-up", [] {}, BLACK, DRAWING_PAINTED},
+      {"background set", [this] { graphics.setBackgroundColor(RED); }, RED, DRAWING_PAINTED},
       {"unsupported background refused",
        [this] { graphics.setBackgroundColor(static_cast<Color>(WHITE + 1)); }, RED,
-       DRAWING_BATCHED},
+       DRAWING_PAINTED},
       {"path set without a window", [this] { graphics.setDrawingPath(DRAWING_PER_CELL); }, RED,
-       DRAWING_BATCHED},
+       DRAWING_PAINTED},
       {"started", [this] { ASSERT_EQ(graphics.startUp(), 0); }, MAGENTA, DRAWING_PER_CELL},
-      {"path set in the window", [this] { graphics.setDrawingPath(DRAWING_BATCHED); }, MAGENTA,
-       DRAWING_BATCHED},
+      {"path set in the window", [this] { graphics.setDrawingPath(DRAWING_PAINTED); }, MAGENTA,
+       DRAWING_PAINTED},
   };
   for (const Step &step : steps) {
     SCOPED_TRACE(step.name);
@@ -254,15 +252,15 @@ TEST_F(GraphicsManagerTest, BackgroundColorAndDrawingPathReadBackAsSetOrConfigur
 }
 
 TEST_F(GraphicsManagerTest, OpensItsWindowQuietlyAndNamedAfterTheProcess) {
-  // SFML writes its complaints to the standard error stream.
-  std::ostringstream terminal;
-  std::streambuf *standard_error = std::cerr.rdbuf(terminal.rdbuf());
+  // SFML writes its complaints to the standard error stream through a stream
+  // of its own, not std::cerr: the file descriptor is watched.
+  testing::internal::CaptureStderr();
   const int started = graphics.startUp();
-  std::cerr.rdbuf(standard_error);
-  ASSERT_EQ(started, 0);
   graphics.refreshDisplay();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(started, 0);
 
-  EXPECT_EQ("", terminal.str());
+  EXPECT_EQ("", terminal);
   const std::string search = "env -u LD_PRELOAD timeout 10 xdotool search --pid " +
                              std::to_string(getpid()) + " 2>/dev/null";
   FILE *found = popen(search.c_str(), "r");
@@ -515,7 +513,8 @@ TEST_F(GraphicsWindowTest, UnsupportedBackgroundColorIsRefused) {
 TEST_F(GraphicsWindowTest, DrawsAnyCharacterInAnyColorOnAnyBackground) {
   const Rgb orange{255, 136, 0};
   const Rgb navy{32, 32, 64};
-  const Rgb teal{0, 128, 128};
+  // Not a blend of cyan over black, which the shade's half-covered pixels are.
+  const Rgb teal{0, 128, 112};
 
   EXPECT_EQ(graphics.drawCh(Position(2, 1), U'█', orange), 0);
   EXPECT_EQ(graphics.drawCh(Position(5, 3), U' ', orange, navy), 0);

@@ -434,13 +434,33 @@ TEST_F(InputManagerTest, NewKeyNamesAreTheValuesTheKeysArrivedWith) {
   }
 }
 
-TEST_F(InputManagerTest, FocusChangesReachObjectsInTheirPlaceInTheQueue) {
+TEST_F(InputManagerTest, FocusChangesReachObjectsInTheirPlaceAndOnlyWhenTheyChangeIt) {
   new TextAndFocusRecorder(received);
   ScriptedInputSource source;
-  source.queue = {keyPressed(KeyCode::P), lostFocus(), gainedFocus(), keyReleased(KeyCode::P)};
-
-  EXPECT_EQ(iterate(source), std::vector<Received>({keyboard(KEYBOARD_PRESSED, KEY_P), focus(false),
-                                                    focus(true), keyboard(KEYBOARD_RELEASED, KEY_P)}));
+  // Iterations one after another; the window starts with the focus.
+  const struct {
+    std::string name;
+    std::deque<InputEvent> queued;
+    std::vector<Received> expected;
+  } iterations[] = {
+      {"lost and regained at once",
+       {keyPressed(KeyCode::P), lostFocus(), gainedFocus(), keyReleased(KeyCode::P)},
+       {keyboard(KEYBOARD_PRESSED, KEY_P), keyboard(KEYBOARD_RELEASED, KEY_P)}},
+      {"gained while focused", {gainedFocus()}, {}},
+      {"lost",
+       {keyPressed(KeyCode::P), lostFocus(), keyReleased(KeyCode::P)},
+       {keyboard(KEYBOARD_PRESSED, KEY_P), focus(false), keyboard(KEYBOARD_RELEASED, KEY_P)}},
+      {"lost again, as a page hidden and then blurred", {lostFocus(), lostFocus()}, {}},
+      {"regained, lost, regained",
+       {gainedFocus(), lostFocus(), keyPressed(KeyCode::Q), gainedFocus(), keyReleased(KeyCode::Q)},
+       {keyboard(KEYBOARD_PRESSED, KEY_Q), focus(true), keyboard(KEYBOARD_RELEASED, KEY_Q)}},
+      {"lost and regained again", {lostFocus(), gainedFocus()}, {}},
+      {"regained and lost", {gainedFocus(), lostFocus()}, {focus(false)}},
+  };
+  for (const auto &iteration : iterations) {
+    source.queue = iteration.queued;
+    EXPECT_EQ(iterate(source), iteration.expected) << iteration.name;
+  }
 }
 
 TEST(EventTextTest, GivesTheCharacterAsUtf8) {
@@ -822,6 +842,17 @@ bool sawFocusBack(const std::vector<Received> &events) {
   return lost < events.size() &&
          std::find(events.begin() + static_cast<std::ptrdiff_t>(lost), events.end(), focus(true)) !=
              events.end();
+}
+
+bool sawFocusChange(const std::vector<Received> &events) {
+  return has(events, focus(false)) || has(events, focus(true));
+}
+
+TEST_F(RealWindowInputTest, AWindowNobodyTouchesHearsOfNoFocusChange) {
+  new TextAndFocusRecorder(received);
+  GraphicsManager::getInstance().refreshDisplay();
+
+  EXPECT_FALSE(readInputUntil(1, sawFocusChange)) << ::testing::PrintToString(received);
 }
 
 TEST_F(RealWindowInputTest, LosingAndRegainingTheFocusReachObjects) {

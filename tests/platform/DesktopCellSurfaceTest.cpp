@@ -82,10 +82,10 @@ TEST_P(DesktopCellSurfaceTest, ABoxDrawingLineCrossesItsCellFromSideToSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, DesktopCellSurfaceTest,
-                         testing::Values(DRAWING_PER_CELL, DRAWING_BATCHED),
+                         testing::Values(DRAWING_PER_CELL, DRAWING_PAINTED),
                          [](const testing::TestParamInfo<DrawingPath> &info) {
                            return std::string(info.param == DRAWING_PER_CELL ? "PerCell"
-                                                                            : "Batched");
+                                                                             : "Painted");
                          });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <SFML/Graphics.hpp>
 
 #include "support/HeadlessEngine.h"
+#include "support/OneKeyPress.h"
 #include "support/SimulatedTimeSource.h"
 #include "support/TestLog.h"
 #include "support/TestRunDir.h"
@@ -17,7 +18,6 @@
 #include "vantrel/core/LogManager.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/InputManager.h"
-#include "vantrel/platform/InputSource.h"
 #include "vantrel/input/Key.h"
 #include "vantrel/resources/Sprite.h"
 #include "vantrel/splash/Splash.h"
@@ -86,29 +86,6 @@ public:
   std::map<int, std::vector<Sighting>> timeline;
 };
 
-/// No input but one key press, in the given iteration.
-class OneKeyPress : public InputSource {
-public:
-  explicit OneKeyPress(int iteration) : iteration(iteration) {}
-
-  bool pollEvent(InputEvent &event) override {
-    if (sent || GameManager::getInstance().getStepCount() + 1 != iteration) {
-      return false;
-    }
-    sent = true;
-    event.type = InputEvent::KEY_PRESSED;
-    event.key = KeyCode::SPACE;
-    return true;
-  }
-  bool isKeyPressed(KeyCode) const override { return false; }
-  bool isButtonPressed(PointerButton) const override { return false; }
-  PixelPoint getMousePosition() const override { return {0, 0}; }
-
-private:
-  int iteration;
-  bool sent = false;
-};
-
 /// A headless engine whose world and view are the default window's cells,
 /// with scripted time and input.
 class SplashTest : public testing::Test {
@@ -122,13 +99,14 @@ protected:
 
   void TearDown() override { InputManager::getInstance().setInputSource(nullptr); }
 
+  /// Iterations count from 1, the loop's steps from 0.
   void pressKeyIn(int iteration) {
-    keys = std::make_unique<OneKeyPress>(iteration);
+    keys = std::make_unique<test::OneKeyPress>(iteration - 1);
     InputManager::getInstance().setInputSource(keys.get());
   }
 
   WorldWatch watch;
-  std::unique_ptr<OneKeyPress> keys;
+  std::unique_ptr<test::OneKeyPress> keys;
   test::HeadlessEngine engine;
   WorldManager &world = WorldManager::getInstance();
 };

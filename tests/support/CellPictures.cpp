@@ -52,5 +52,9 @@ CellPicture boxDrawingLineCell() {
   return cellAt(LINE_CELL, LIGHT_HORIZONTAL, PALE_GREEN, DUSK);
 }
 
+CellPicture letterCell() {
+  return cellAt(LETTER_CELL, U'W', WHITE, BLACK);
+}
+
 } // namespace test
 } // namespace vn

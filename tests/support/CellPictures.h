@@ -43,6 +43,7 @@ const Rgb BLACK = {0, 0, 0};
 const Rgb ORANGE = {0xff, 0x88, 0x00};
 const Rgb DUSK = {0x20, 0x20, 0x40};
 const Rgb PALE_GREEN = {0x80, 0xff, 0x80};
+const Rgb WHITE = {0xff, 0xff, 0xff};
 ///@}
 
 /// Where the cells below are drawn.
@@ -50,6 +51,7 @@ const Rgb PALE_GREEN = {0x80, 0xff, 0x80};
 const GridCell BLOCK_CELL = {3, 2};
 const GridCell SPACE_CELL = {10, 5};
 const GridCell LINE_CELL = {20, 8};
+const GridCell LETTER_CELL = {30, 10};
 ///@}
 
 /// A full block in ORANGE on black at BLOCK_CELL.
@@ -58,6 +60,8 @@ CellPicture fullBlockCell();
 CellPicture spaceOnOwnBackgroundCell();
 /// A box-drawing light horizontal line in PALE_GREEN on DUSK at LINE_CELL.
 CellPicture boxDrawingLineCell();
+/// A W, all slanted and upright edges, in white on black at LETTER_CELL.
+CellPicture letterCell();
 
 } // namespace test
 } // namespace vn

@@ -56,7 +56,9 @@ protected:
     std::vector<std::string> arguments = {"show", SPRITE_FILE, "--output", PICTURE};
     arguments.insert(arguments.end(), options.begin(), options.end());
     SpriteToolRun run(arguments);
-    EXPECT_EQ(run.getStatus(), TOOL_DONE) << ::testing::PrintToString(run.getErrors());
+    EXPECT_EQ(run.getStatus(), TOOL_DONE);
+    // The window the tool draws with says nothing on the terminal.
+    EXPECT_TRUE(run.getErrors().empty()) << ::testing::PrintToString(run.getErrors());
     sf::Image image;
     EXPECT_TRUE(image.loadFromFile(PICTURE));
     return image;
@@ -191,6 +193,7 @@ TEST_F(ShowTest, PlaysTheAnimationInAWindowForTheLoopsAsked) {
 
   EXPECT_EQ(run.getStatus(), TOOL_DONE);
   EXPECT_TRUE(run.getOutput().empty());
+  EXPECT_TRUE(run.getErrors().empty()) << ::testing::PrintToString(run.getErrors());
 }
 
 } // namespace

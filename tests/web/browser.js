@@ -60,7 +60,8 @@ async function closeBrowser(browser) {
 }
 
 /**
- * Opens `name` from the server in a new tab; `problems` collects every console
+ * Opens `name` in a new tab from `server`, one of servePages() or the origin
+ * of another ("http://127.0.0.1:8000"); `problems` collects every console
  * error, page error and failed request, and `messages` the text of every
  * console message.
  */
@@ -75,7 +76,9 @@ async function openPage(browser, server, name, problems, messages = []) {
   });
   page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request: ${request.url()}`));
-  await page.goto(`http://127.0.0.1:${server.address().port}/${name}`);
+  const origin =
+      typeof server === 'string' ? server : `http://127.0.0.1:${server.address().port}`;
+  await page.goto(`${origin}/${name}`);
   return page;
 }
 

@@ -18,6 +18,19 @@ const PLATFORM_ROWS = {left: 0, top: 13, right: 79, bottom: 23};
 const BACKGROUND_ROWS = {left: 0, top: 16, right: 79, bottom: 23};
 // The menu's yellow frame reaches at least this far to every side.
 const MENU_FRAME_REACH = {left: 2, top: 2, right: 77, bottom: 21};
+// The menu's picture is centred, a cell short of every edge.
+const AROUND_THE_MENU = [
+  {left: 0, top: 0, right: 79, bottom: 0},
+  {left: 0, top: 23, right: 79, bottom: 23},
+  {left: 0, top: 0, right: 0, bottom: 23},
+  {left: 79, top: 0, right: 79, bottom: 23},
+];
+const DRAWN_COLORS = ['red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
+// A game left alone may need a few hundred steps to lose its player.
+const GAME_OVER_TIMEOUT_MS = 60000;
+// Longer than anything of a game could last over the menu: an explosion
+// lasts ten steps.
+const MENU_WATCH_MS = 1000;
 // The version line of the log's banner, written at every log level.
 const BANNER_VERSION_LINE = /^\d\d:\d\d:\d\d +0 \*\* Vantrel version \d+\.\d \*\*$/;
 // The player starts at cell (10, 10), its 3 x 4 figure centred there.
@@ -36,6 +49,11 @@ function showsMenu(screen) {
       yellow.top <= MENU_FRAME_REACH.top && yellow.right >= MENU_FRAME_REACH.right &&
       yellow.bottom >= MENU_FRAME_REACH.bottom && !screen.shows('green') &&
       !screen.shows('white');
+}
+
+// Anything drawn around the menu's picture, where the menu shows nothing.
+function showsAroundTheMenu(screen) {
+  return AROUND_THE_MENU.some((area) => DRAWN_COLORS.some((color) => screen.shows(color, area)));
 }
 
 function showsGame(screen) {
@@ -163,6 +181,16 @@ test('the game page plays from the splash through a game to its end', async (t) 
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
     await tapInOneStep('KeyQ', 'q');
     await see('the menu', showsMenu);
+  });
+
+  // Left alone, the player drifts or falls out of the world; the missiles in
+  // the air go with the game and leave no explosion over the menu.
+  await t.test('a game lost by a player left alone leaves nothing over the menu', async () => {
+    await pressKey('KeyP');
+    await see('the game', showsGame);
+    await see('the menu', showsMenu, GAME_OVER_TIMEOUT_MS);
+    const leftover = await watch.waitFor(showsAroundTheMenu, MENU_WATCH_MS);
+    assert.equal(leftover, null, `left over the menu:\n${leftover?.describe()}`);
   });
 
   await t.test('Q in the menu ends the program', async () => {

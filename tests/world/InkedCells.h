@@ -14,14 +14,28 @@ namespace vn::test {
 using Cell = std::pair<int, int>;
 using Cells = std::set<Cell>;
 
-/// The cells of the default 80 x 24 grid that hold at least one pixel of
-/// exactly `color` in what has been drawn in the graphics manager's window.
-inline Cells inkedCells(sf::Color color) {
+/// What has been drawn in the graphics manager's window.
+inline sf::Image windowPicture() {
   sf::RenderWindow &window = *GraphicsManager::getInstance().getWindow();
   sf::Texture texture;
   texture.create(window.getSize().x, window.getSize().y);
   texture.update(window);
-  const sf::Image image = texture.copyToImage();
+  return texture.copyToImage();
+}
+
+/// The colour of a pixel of `cell` of the default grid in `image` below its
+/// letters, inside its background rectangle at the default cell size.
+inline sf::Color cellBackground(const sf::Image &image, Cell cell) {
+  const unsigned int across = 6;
+  const unsigned int down = 29;
+  return image.getPixel(cell.first * image.getSize().x / VIEW_COLUMNS + across,
+                        cell.second * image.getSize().y / VIEW_ROWS + down);
+}
+
+/// The cells of the default 80 x 24 grid that hold at least one pixel of
+/// exactly `color` in what has been drawn in the graphics manager's window.
+inline Cells inkedCells(sf::Color color) {
+  const sf::Image image = windowPicture();
   Cells cells;
   for (unsigned int y = 0; y < image.getSize().y; y++) {
     for (unsigned int x = 0; x < image.getSize().x; x++) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,26 @@ TEST_F(TextObjectTest, StartsAsASpectralTopLayerWhiteLeftAlignedWorldText) {
   EXPECT_EQ(SPECTRAL, text->getSolidness());
   EXPECT_EQ(MAX_ALTITUDE, text->getAltitude());
   EXPECT_EQ(WHITE, text->getColor());
+  EXPECT_EQ(std::nullopt, text->getColorRgb());
+  EXPECT_EQ(std::nullopt, text->getBackground());
+  EXPECT_FALSE(text->isReverse());
   EXPECT_EQ(ALIGN_LEFT, text->getAlignment());
   EXPECT_FALSE(text->isInView());
+}
+
+TEST_F(TextObjectTest, EitherKindOfColourReplacesTheOtherAndOnlyTheEightAreNamed) {
+  auto *text = new TextObject("A");
+  text->setColor(Rgb{1, 2, 3});
+  EXPECT_EQ(Rgb({1, 2, 3}), text->getColorRgb());
+  EXPECT_EQ(WHITE, text->getColor());
+
+  EXPECT_TRUE(text->setColor(CYAN));
+  EXPECT_EQ(std::nullopt, text->getColorRgb());
+  EXPECT_EQ(CYAN, text->getColor());
+
+  EXPECT_FALSE(text->setColor(static_cast<Color>(42)));
+  EXPECT_EQ(CYAN, text->getColor());
+  EXPECT_TRUE(logContains("TextObject::setColor(): Color 42 not supported."));
 }
 
 TEST_F(TextObjectTest, TheBoxCoversTheTextAsItIsPlaced) {
@@ -94,6 +113,80 @@ TEST_F(TextObjectWindowTest, DrawsAtAWorldOrAViewCellAsAligned) {
     world().draw();
     EXPECT_EQ(c.inked, test::inkedCells(sf::Color::Green));
     GraphicsManager::getInstance().refreshDisplay();
+  }
+}
+
+/// The text's colours as set, and the colours its strokes and its cells are
+/// drawn in.
+struct Styling {
+  const char *name;
+  std::optional<Color> color;
+  std::optional<Rgb> color_rgb;
+  std::optional<Rgb> background;
+  bool reverse;
+  std::optional<Rgb> window_background;
+  Rgb strokes;
+  Rgb cells;
+};
+
+sf::Color onScreen(Rgb rgb) {
+  return sf::Color(rgb.red, rgb.green, rgb.blue);
+}
+
+// The styles drawText offers: a colour of the eight or any RGB one, on the
+// window's background or the text's own, and reverse video with either.
+TEST_F(TextObjectWindowTest, DrawsInAnyColourOnAnyBackgroundAndInReverseVideo) {
+  const Rgb orange{255, 136, 0};
+  const Rgb navy{16, 16, 32};
+  const Rgb slate{40, 50, 60};
+  const Rgb black = screenColor(BLACK);
+  const Rgb green = screenColor(GREEN);
+  const std::vector<Styling> cases = {
+      {"an RGB colour", std::nullopt, orange, std::nullopt, false, std::nullopt, orange, black},
+      {"an RGB colour on a background", std::nullopt, orange, navy, false, std::nullopt, orange,
+       navy},
+      {"a named colour on a background", GREEN, std::nullopt, navy, false, std::nullopt, green,
+       navy},
+      {"a named colour reversed", GREEN, std::nullopt, std::nullopt, true, std::nullopt, black,
+       green},
+      {"reversed on the window's RGB background", GREEN, std::nullopt, std::nullopt, true, slate,
+       slate, green},
+      {"an RGB colour on a background, reversed", std::nullopt, orange, navy, true, std::nullopt,
+       navy, orange},
+  };
+  const Cells text_cells = {{3, 2}, {4, 2}, {5, 2}};
+  GraphicsManager &graphics = GraphicsManager::getInstance();
+  for (const Styling &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto *text = new TextObject("HIM");
+    text->setPosition(Position(3, 2));
+    if (c.color) {
+      text->setColor(*c.color);
+    }
+    if (c.color_rgb) {
+      text->setColor(*c.color_rgb);
+    }
+    text->setBackground(c.background);
+    text->setReverse(c.reverse);
+    if (c.window_background) {
+      graphics.setBackgroundColor(*c.window_background);
+    } else {
+      graphics.setBackgroundColor(BLACK);
+    }
+    graphics.refreshDisplay();
+
+    world().draw();
+
+    if (c.strokes != graphics.getShownBackground()) {
+      EXPECT_EQ(text_cells, test::inkedCells(onScreen(c.strokes)));
+    }
+    const sf::Image picture = test::windowPicture();
+    for (const test::Cell &cell : text_cells) {
+      EXPECT_EQ(onScreen(c.cells), test::cellBackground(picture, cell));
+    }
+    EXPECT_EQ(onScreen(graphics.getShownBackground()), test::cellBackground(picture, {6, 2}));
+    world().markForDelete(text);
+    world().update();
   }
 }
 

@@ -138,7 +138,7 @@ Config::Config()
       window_vertical_chars(DEFAULT_WINDOW_VERTICAL_CHARS), window_style(WINDOW_STYLE_DEFAULT),
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
-      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), drawing_path(DRAWING_BATCHED),
+      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), drawing_path(DRAWING_PAINTED),
       platform(SURFACE_AUTOMATIC) {}
 
 Config &Config::getInstance() {

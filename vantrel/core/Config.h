@@ -124,7 +124,8 @@ public:
   void setRandomSeed(int value);
   ///@}
 
-  /// "drawing": "batched" (the default) or "per-cell", see DrawingPath.
+  /// "drawing": "painted" (the default; "batched" is read as it) or
+  /// "per-cell", see DrawingPath.
   ///@{
   DrawingPath getDrawingPath() const;
   void setDrawingPath(DrawingPath value);

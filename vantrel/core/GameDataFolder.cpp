@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "vantrel/core/LogManager.h"
+#include "vantrel/platform/PersistentDataHome.h"
 
 namespace vn {
 
@@ -24,6 +25,10 @@ std::string dataHome() {
   const char *xdg = std::getenv("XDG_DATA_HOME");
   if (xdg != nullptr && xdg[0] == '/') {
     return xdg;
+  }
+  const std::string kept = persistentDataHome();
+  if (!kept.empty()) {
+    return kept;
   }
   const char *home = std::getenv("HOME");
   if (home == nullptr || home[0] == '\0') {

@@ -1,6 +1,7 @@
 #include "vantrel/graphics/GraphicsManager.h"
 
 #include <climits>
+#include <sstream>
 
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
@@ -48,6 +49,17 @@ void logNoDisplay(const std::string &display_name) {
   }
 }
 
+/// The window system's remarks, such as a driver without vertical sync: one
+/// notice each, kept off the terminal (where the log goes before start-up).
+void logOpeningNotes(const std::string &notes) {
+  std::istringstream lines(notes);
+  std::string line;
+  while (std::getline(lines, line)) {
+    LogManager::getInstance().writeLog(
+        LOG_NOTICE, "GraphicsManager::startUp(): The window system says: %s", line.c_str());
+  }
+}
+
 } // namespace
 
 int alignedTextStart(int x, std::size_t length, Alignment alignment) {
@@ -62,7 +74,7 @@ int alignedTextStart(int x, std::size_t length, Alignment alignment) {
 
 GraphicsManager::GraphicsManager()
     : window_horizontal_pixels(0), window_vertical_pixels(0), window_horizontal_chars(0),
-      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_BATCHED),
+      window_vertical_chars(0), background_color(BLACK), drawing_path(DRAWING_PAINTED),
       text_color(screenColor(WHITE)) {
   setType("GraphicsManager");
 }
@@ -139,7 +151,9 @@ int GraphicsManager::openSurface(const Config &config) {
   opened->setReport(
       [](const std::string &line) { LogManager::getInstance().writeLog("%s", line.c_str()); });
   character_checks.forget();
-  switch (opened->open(settings)) {
+  const CellSurface::Opening opening = opened->open(settings);
+  logOpeningNotes(opened->getOpeningNotes());
+  switch (opening) {
   case CellSurface::OPENED:
     surface = std::move(opened);
     return 0;
@@ -177,7 +191,7 @@ int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Color color
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  return drawCell(world_pos, code_point, characterColor(color), backgroundRgb());
+  return drawCell(world_pos, code_point, characterColor(color), getShownBackground());
 }
 
 int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Rgb color,
@@ -185,7 +199,7 @@ int GraphicsManager::drawCh(Position world_pos, char32_t code_point, Rgb color,
   if (!isStarted()) {
     return logNotStarted(*this);
   }
-  return drawCell(world_pos, code_point, color, background.value_or(backgroundRgb()));
+  return drawCell(world_pos, code_point, color, background.value_or(getShownBackground()));
 }
 
 Rgb GraphicsManager::characterColor(Color color) const {
@@ -302,7 +316,7 @@ int GraphicsManager::drawFrameCells(Position world_pos, const Frame &frame, bool
       const CellColors own = index < cell_colors.size() ? cell_colors[index] : CellColors{};
       const Position cell(world_pos.getX() + x - x_offset, world_pos.getY() + y - y_offset);
       drawCell(cell, character, own.foreground ? *own.foreground : color_of_cell(),
-               own.background.value_or(backgroundRgb()));
+               own.background.value_or(getShownBackground()));
     }
   }
   return 0;
@@ -324,7 +338,7 @@ int GraphicsManager::refreshDisplay() {
     return -1;
   }
   surface->present();
-  surface->clear(backgroundRgb());
+  surface->clear(getShownBackground());
   return 0;
 }
 
@@ -353,7 +367,7 @@ std::optional<Rgb> GraphicsManager::getBackgroundRgb() const {
   return background_rgb;
 }
 
-Rgb GraphicsManager::backgroundRgb() const {
+Rgb GraphicsManager::getShownBackground() const {
   return background_rgb.value_or(screenColor(background_color));
 }
 

@@ -104,9 +104,13 @@ public:
   std::optional<Rgb> getBackgroundRgb() const;
   ///@}
 
-  /// Draws along `path` from now on; what is queued is drawn first. Start-up
+  /// The window's background as the screen shows it: the RGB value while one
+  /// is set, else the one of the eight.
+  Rgb getShownBackground() const;
+
+  /// Draws along `path` from now on; what was drawn before is shown first. Start-up
   /// takes the configured path, and before it setting one does nothing; the
-  /// path is DRAWING_BATCHED until the first start-up.
+  /// path is DRAWING_PAINTED until the first start-up.
   ///@{
   void setDrawingPath(DrawingPath path);
   DrawingPath getDrawingPath() const;
@@ -153,9 +157,6 @@ private:
   template <typename ColorOfCell>
   int drawFrameCells(Position world_pos, const Frame &frame, bool centered,
                      ColorOfCell color_of_cell, char transparent) const;
-
-  /// The window's background as the screen shows it.
-  Rgb backgroundRgb() const;
 
   std::unique_ptr<CellSurface> surface;
   int window_horizontal_pixels;

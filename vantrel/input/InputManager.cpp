@@ -1,5 +1,8 @@
 #include "vantrel/input/InputManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
@@ -197,11 +200,46 @@ void sendHeldKeys(const InputSource &source) {
   }
 }
 
-// False when the window was closed: the game is shut down and the rest of
-// this iteration's input is dropped.
-bool sendQueuedEvents(InputSource &source) {
+bool isFocusChange(const InputEvent &event) {
+  return event.type == InputEvent::FOCUS_LOST || event.type == InputEvent::FOCUS_GAINED;
+}
+
+// The iteration's queued events up to a window close (the window is closed
+// by then, and the rest is left unread), with its focus changes cut down to
+// the net change from `focused`, which follows it: a loss and a regain within
+// one iteration (as a bare X server makes when the window takes the focus at
+// its start), or a loss the page reports twice (hidden, then blurred), change
+// nothing. The change that stays keeps its place.
+std::vector<InputEvent> queuedEvents(InputSource &source, bool &focused) {
+  std::vector<InputEvent> events;
   InputEvent event;
   while (source.pollEvent(event)) {
+    events.push_back(event);
+    if (event.type == InputEvent::CLOSED) {
+      break;
+    }
+  }
+  const auto last_change = std::find_if(events.rbegin(), events.rend(), isFocusChange);
+  if (last_change == events.rend()) {
+    return events;
+  }
+  const bool now_focused = last_change->type == InputEvent::FOCUS_GAINED;
+  const auto change_index = static_cast<std::size_t>(events.rend() - last_change - 1);
+  const std::size_t kept_change = now_focused != focused ? change_index : events.size();
+  focused = now_focused;
+  std::vector<InputEvent> kept;
+  for (std::size_t index = 0; index < events.size(); index++) {
+    if (index == kept_change || !isFocusChange(events[index])) {
+      kept.push_back(events[index]);
+    }
+  }
+  return kept;
+}
+
+// False when the window was closed: the game is shut down and the rest of
+// this iteration's input is dropped.
+bool sendQueuedEvents(InputSource &source, bool &focused) {
+  for (const InputEvent &event : queuedEvents(source, focused)) {
     switch (event.type) {
     case InputEvent::CLOSED:
       // Shutting the game down also closes the window the source reads.
@@ -235,8 +273,8 @@ bool sendQueuedEvents(InputSource &source) {
   return true;
 }
 
-void readInput(InputSource &source) {
-  if (!sendQueuedEvents(source)) {
+void readInput(InputSource &source, bool &focused) {
+  if (!sendQueuedEvents(source, focused)) {
     return;
   }
   sendHeldButtons(source);
@@ -245,7 +283,7 @@ void readInput(InputSource &source) {
 
 } // namespace
 
-InputManager::InputManager() : input_source(nullptr) {
+InputManager::InputManager() : input_source(nullptr), focused(true) {
   setType("InputManager");
 }
 
@@ -275,6 +313,8 @@ int InputManager::startUp() {
     log.writeLog("InputManager::getInput(): Warning - GraphicsManager unexpectedly returned null "
                  "window! Cannot disable keyboard repeat.");
   }
+  // A window starts with the focus.
+  focused = true;
   Manager::startUp();
   log.writeLog(LOG_DETAIL, "InputManager::startUp(): successfully started.");
   return 0;
@@ -305,7 +345,7 @@ void InputManager::setInputSource(InputSource *source) {
 
 void InputManager::getInput() {
   if (input_source != nullptr) {
-    readInput(*input_source);
+    readInput(*input_source, focused);
     return;
   }
   CellSurface *surface = GraphicsManager::getInstance().getSurface();
@@ -314,7 +354,7 @@ void InputManager::getInput() {
         "InputManager::getInput(): GraphicsManager unexpectedly returned null window!");
     return;
   }
-  readInput(surface->getInputSource());
+  readInput(surface->getInputSource(), focused);
 }
 
 } // namespace vn

@@ -9,7 +9,8 @@ namespace vn {
 /// Turns the window's keyboard and mouse input into engine events
 /// (EventKeyboard, EventMouse, EventText for typed characters, EventFocus when
 /// the window loses or regains the focus), and ends the game when the window
-/// is closed.
+/// is closed. The window starts with the focus, and an EventFocus comes only
+/// for a real change: each iteration sends the net change of its focus events.
 class InputManager : public Manager {
 public:
   /// The one input manager, made on first use.
@@ -37,6 +38,8 @@ private:
   InputManager();
 
   InputSource *input_source;
+  /// The focus as objects were last told of it.
+  bool focused;
 };
 
 } // namespace vn

@@ -6,4 +6,8 @@ CellSurface::~CellSurface() = default;
 
 void CellSurface::setReport(Report) {}
 
+std::string CellSurface::getOpeningNotes() const {
+  return "";
+}
+
 } // namespace vn

@@ -107,6 +107,10 @@ public:
   /// reached; "" when none is named (on X, DISPLAY is not set).
   virtual std::string getDisplayName() const = 0;
 
+  /// What the window system said while opening, for the log rather than the
+  /// terminal: lines, each ending with a newline; "" when it said nothing.
+  virtual std::string getOpeningNotes() const;
+
   /// The size of the whole screen in pixels, as far as the back-end knows it.
   virtual PixelPoint getScreenSize() const = 0;
 

@@ -4,7 +4,9 @@ namespace vn {
 
 namespace {
 // Indexed by DrawingPath.
-const char *const DRAWING_PATH_NAMES[] = {"batched", "per-cell"};
+const char *const DRAWING_PATH_NAMES[] = {"painted", "per-cell"};
+// The name of the path that painting replaced, kept working in existing files.
+const char *const FORMER_PAINTED_NAME = "batched";
 } // namespace
 
 std::string drawingPathName(DrawingPath path) {
@@ -12,7 +14,11 @@ std::string drawingPathName(DrawingPath path) {
 }
 
 bool drawingPathFromName(const std::string &name, DrawingPath &path) {
-  for (int value = DRAWING_BATCHED; value <= DRAWING_PER_CELL; value++) {
+  if (name == FORMER_PAINTED_NAME) {
+    path = DRAWING_PAINTED;
+    return true;
+  }
+  for (int value = DRAWING_PAINTED; value <= DRAWING_PER_CELL; value++) {
     if (name == DRAWING_PATH_NAMES[value]) {
       path = static_cast<DrawingPath>(value);
       return true;

@@ -429,6 +429,10 @@ int Object::velocityStep(float velocity, float &countdown) {
   return velocity > 0 ? cells : -cells;
 }
 
+int Object::after(int steps, std::function<void()> callback, std::string name) {
+  return WorldManager::getInstance().after(this, steps, std::move(callback), std::move(name));
+}
+
 int Object::registerInterest(std::string event_type) {
   if (eventCount() == MAX_OBJ_EVENTS) {
     LogManager::getInstance().writeLog(

@@ -1,6 +1,7 @@
 #ifndef VN_OBJECT_H
 #define VN_OBJECT_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,17 @@ public:
   int registerInterest(std::string event_type);
   int unregisterInterest(std::string event_type);
   ///@}
+
+  /// Calls `callback` once, `steps` steps after this one, unless the object is
+  /// deleted first; with a `name`, as a named timer of the object. The same as
+  /// WorldManager::after for this object.
+  ///
+  /// \code
+  /// // in a message's constructor: gone after 2 s
+  /// after(vn::WorldManager::stepsFor(2000),
+  ///       [this] { vn::WorldManager::getInstance().markForDelete(this); });
+  /// \endcode
+  int after(int steps, std::function<void()> callback, std::string name = "");
 
 protected:
   /// Flags `attribute` for the next serialize().

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "vantrel/core/LogManager.h"
 #include "vantrel/core/Utf8.h"
 #include "vantrel/world/Geometry.h"
 
 namespace vn {
 
 TextObject::TextObject(std::string new_text)
-    : text(std::move(new_text)), color(WHITE), alignment(ALIGN_LEFT), in_view(false) {
+    : text(std::move(new_text)), color(WHITE), reverse(false), alignment(ALIGN_LEFT),
+      in_view(false) {
   setType("TextObject");
   setSolidness(SPECTRAL);
   setAltitude(MAX_ALTITUDE);
@@ -17,7 +19,14 @@ TextObject::TextObject(std::string new_text)
 
 void TextObject::draw() {
   const Position where = in_view ? viewToWorld(getPosition()) : getPosition();
-  GraphicsManager::getInstance().drawText(where, text, alignment, color);
+  const GraphicsManager &graphics = GraphicsManager::getInstance();
+  const Rgb ink = color_rgb.value_or(screenColor(color));
+  if (reverse) {
+    graphics.drawText(where, text, alignment, background.value_or(graphics.getShownBackground()),
+                      ink);
+  } else {
+    graphics.drawText(where, text, alignment, ink, background);
+  }
 }
 
 bool TextObject::isInView() const {
@@ -33,12 +42,43 @@ std::string TextObject::getText() const {
   return text;
 }
 
-void TextObject::setColor(Color new_color) {
+bool TextObject::setColor(Color new_color) {
+  if (!isSupportedColor(new_color)) {
+    LogManager::getInstance().writeLog("TextObject::setColor(): Color %d not supported.",
+                                       new_color);
+    return false;
+  }
   color = new_color;
+  color_rgb.reset();
+  return true;
+}
+
+void TextObject::setColor(Rgb new_color) {
+  color_rgb = new_color;
 }
 
 Color TextObject::getColor() const {
   return color;
+}
+
+std::optional<Rgb> TextObject::getColorRgb() const {
+  return color_rgb;
+}
+
+void TextObject::setBackground(std::optional<Rgb> new_background) {
+  background = new_background;
+}
+
+std::optional<Rgb> TextObject::getBackground() const {
+  return background;
+}
+
+void TextObject::setReverse(bool new_reverse) {
+  reverse = new_reverse;
+}
+
+bool TextObject::isReverse() const {
+  return reverse;
 }
 
 void TextObject::setAlignment(Alignment new_alignment) {

@@ -81,7 +81,8 @@ bool blocks(const Object *mover, const Object *other) {
 
 } // namespace
 
-WorldManager::WorldManager() : indexed(true), view_following(nullptr) {
+WorldManager::WorldManager()
+    : updates_begun(0), in_update_or_draw(false), indexed(true), view_following(nullptr) {
   setType("WorldManager");
 }
 
@@ -160,23 +161,82 @@ int WorldManager::markForDelete(Object *object) {
   return 0;
 }
 
-int WorldManager::startTimer(Object *object, std::string name, int steps, bool repeat) {
+bool WorldManager::acceptsTimer(const char *caller, const Object *object, const std::string &name,
+                                int steps) const {
   const LogManager &log = LogManager::getInstance();
   if (!isStarted() || object == nullptr) {
-    log.writeLog("WorldManager::startTimer(): no world or no object for timer '%s'", name.c_str());
-    return -1;
+    log.writeLog("WorldManager::%s(): no world or no object for timer '%s'", caller, name.c_str());
+    return false;
   }
   if (steps < 1) {
-    log.writeLog("WorldManager::startTimer(): timer '%s' of %d steps; at least 1 needed",
+    log.writeLog("WorldManager::%s(): timer '%s' of %d steps; at least 1 needed", caller,
                  name.c_str(), steps);
+    return false;
+  }
+  return true;
+}
+
+int WorldManager::startTimer(Object *object, std::string name, int steps, bool repeat) {
+  if (!acceptsTimer("startTimer", object, name, steps)) {
     return -1;
   }
-  timers.start(object, name, steps, repeat);
+  timers.start(object, name, steps, repeat, currentStep());
+  return 0;
+}
+
+int WorldManager::after(Object *object, int steps, std::function<void()> callback,
+                        std::string name) {
+  if (!acceptsTimer("after", object, name, steps)) {
+    return -1;
+  }
+  if (!callback) {
+    LogManager::getInstance().writeLog("WorldManager::after(): timer '%s' has no callback",
+                                       name.c_str());
+    return -1;
+  }
+  std::optional<std::string> timer_name;
+  if (!name.empty()) {
+    timer_name = std::move(name);
+  }
+  timers.startCallback(object, std::move(timer_name), steps, std::move(callback), currentStep());
   return 0;
 }
 
 int WorldManager::stopTimer(Object *object, std::string name) {
   return timers.stop(object, name) ? 0 : -1;
+}
+
+void WorldManager::stopTimers(Object *object) {
+  timers.stopAll(object);
+}
+
+int WorldManager::pauseTimer(Object *object, std::string name) {
+  return timers.setPaused(object, name, true, currentStep()) ? 0 : -1;
+}
+
+int WorldManager::resumeTimer(Object *object, std::string name) {
+  return timers.setPaused(object, name, false, currentStep()) ? 0 : -1;
+}
+
+void WorldManager::pauseTimers(Object *object) {
+  timers.setAllPaused(object, true, currentStep());
+}
+
+void WorldManager::resumeTimers(Object *object) {
+  timers.setAllPaused(object, false, currentStep());
+}
+
+int WorldManager::timerStepsLeft(const Object *object, std::string name) const {
+  const std::optional<std::int64_t> left = timers.stepsLeft(object, name, currentStep());
+  return left ? static_cast<int>(*left) : -1;
+}
+
+bool WorldManager::isTimerPaused(const Object *object, std::string name) const {
+  return timers.isPaused(object, name);
+}
+
+std::int64_t WorldManager::currentStep() const {
+  return in_update_or_draw ? updates_begun - 1 : updates_begun;
 }
 
 int WorldManager::stepsFor(int milliseconds) {
@@ -193,7 +253,9 @@ void WorldManager::update() {
   if (!isStarted()) {
     return;
   }
-  timers.countDown();
+  updates_begun++;
+  in_update_or_draw = true;
+  timers.fireDue(currentStep());
   moveByVelocities();
   // Walks the list itself: objects marked by a destructor here are deleted in this walk too,
   // and a shut-down during the walk empties the list and so ends it.
@@ -202,6 +264,7 @@ void WorldManager::update() {
   }
   deletions.clear();
   marked_for_deletion.clear();
+  in_update_or_draw = false;
 }
 
 void WorldManager::moveByVelocities() {
@@ -219,6 +282,7 @@ void WorldManager::moveByVelocities() {
 }
 
 void WorldManager::draw() {
+  in_update_or_draw = true;
   for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++) {
     const ObjectList visible = scene_graph.visibleObjects(altitude);
     for (ObjectListIterator it(&visible); !it.isDone() && isStarted(); it.next()) {
@@ -228,6 +292,7 @@ void WorldManager::draw() {
       }
     }
   }
+  in_update_or_draw = false;
 }
 
 int WorldManager::moveObject(Object *object, Position where) {

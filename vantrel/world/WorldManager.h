@@ -1,6 +1,7 @@
 #ifndef VN_WORLD_MANAGER_H
 #define VN_WORLD_MANAGER_H
 
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 
@@ -46,12 +47,16 @@ public:
   /// Whether `object` is marked for deletion at the end of this update.
   bool isMarkedForDelete(const Object *object) const;
 
-  /// Starts the timer `name` of `object`: after `steps` world updates,
-  /// counting this step's update if it has not run yet, the object receives
-  /// an EventTimer with that name, and with `repeat` again every `steps`
-  /// updates until stopTimer. A timer of the same name is replaced. Timers
-  /// stop when the object leaves the world (when it is deleted). Time is game
-  /// time: use stepsFor to count milliseconds in steps of the frame time
+  /// Starts the timer `name` of `object`: `steps` steps after the step in
+  /// which it is started, the object receives an EventTimer with that name,
+  /// and with `repeat` again every `steps` steps until stopTimer. Whoever
+  /// starts it (a key, step or collision handler, a timer, a constructor, a
+  /// draw), it fires in the step whose number is the start's plus `steps`; one
+  /// started before the first step counts from step 0. Timers fire at the
+  /// start of the world's update, before the moves, in the order they were
+  /// started. A timer of the same name is replaced. Timers stop when the
+  /// object leaves the world (when it is deleted). Time is game time: use
+  /// stepsFor to count milliseconds in steps of the frame time
   /// (Config::setFrameTime). -1 (logged) for fewer than one step, a null
   /// object or a world not started.
   ///
@@ -63,15 +68,53 @@ public:
   /// \endcode
   int startTimer(Object *object, std::string name, int steps, bool repeat = false);
 
+  /// Starts a timer of `object` that calls `callback` once, `steps` steps
+  /// after this one, counted as startTimer counts. Deleting the object
+  /// before then stops it: the callback is never called for a deleted
+  /// object, so it may use the object freely. With a `name` it is a named
+  /// timer like startTimer's, which it replaces and which stopTimer,
+  /// pauseTimer, resumeTimer and timerStepsLeft reach; without one several
+  /// may run at once, reached only through the calls for all of the object's
+  /// timers. Object::after is the same for the object itself. -1 (logged) as
+  /// startTimer, and for an empty callback.
+  int after(Object *object, int steps, std::function<void()> callback, std::string name = "");
+
   /// Stops the timer `name` of `object`; -1 when it was not running.
   int stopTimer(Object *object, std::string name);
+
+  /// Stops every timer of `object`, named or not.
+  void stopTimers(Object *object);
+
+  /// Pauses the timer `name` of `object`, or resumes it: a paused timer keeps
+  /// the steps it has left and goes on counting them from the step it is
+  /// resumed in. -1 when there is no such timer; pausing a paused timer or
+  /// resuming a running one changes nothing.
+  ///@{
+  int pauseTimer(Object *object, std::string name);
+  int resumeTimer(Object *object, std::string name);
+  ///@}
+
+  /// Pauses, or resumes, every timer of `object`, named or not: a game that
+  /// pauses while its window has no focus pauses its objects' timers.
+  ///@{
+  void pauseTimers(Object *object);
+  void resumeTimers(Object *object);
+  ///@}
+
+  /// How many steps after this one the timer `name` of `object` fires (for a
+  /// paused timer, counted from the step it is resumed in); -1 when there is
+  /// no such timer.
+  int timerStepsLeft(const Object *object, std::string name) const;
+
+  /// Whether the timer `name` of `object` is paused; false when there is none.
+  bool isTimerPaused(const Object *object, std::string name) const;
 
   /// The whole number of frames nearest to `milliseconds` at the configured
   /// frame time, and at least 1.
   static int stepsFor(int milliseconds);
 
-  /// Sends the timer events that are due, moves every active object by its
-  /// velocity, then deletes the marked ones.
+  /// Fires the timers due in this step, moves every active object by its
+  /// velocity, then deletes the marked ones. Each call is one step's update.
   void update();
 
   /// Draws the visible objects in the view, altitude 0 first.
@@ -136,6 +179,17 @@ private:
 
   void moveByVelocities();
 
+  /// The number of the step in progress, as timers count it: the update and
+  /// the drawing after it belong to that update's step; what runs outside
+  /// them (input, step event, the set-up before the first step) belongs to
+  /// the step whose update is next.
+  std::int64_t currentStep() const;
+
+  /// Refuses (with a line in the log naming `caller` and the timer) a timer
+  /// of fewer than one step, without an object or in a world not started.
+  bool acceptsTimer(const char *caller, const Object *object, const std::string &name,
+                    int steps) const;
+
   /// Delivers the collision events of a move to `where`; false when the move is blocked.
   bool collide(Object *object, Position where);
 
@@ -148,6 +202,10 @@ private:
 
   SceneGraph scene_graph;
   TimerList timers;
+  /// The updates begun since the world manager was made.
+  std::int64_t updates_begun;
+  /// True while update or draw runs.
+  bool in_update_or_draw;
   ObjectList deletions;
   std::unordered_set<const Object *> marked_for_deletion;
   bool indexed;

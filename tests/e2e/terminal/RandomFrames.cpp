@@ -2,7 +2,7 @@
 // for a test that reads the screen: after each frame it writes a marker (a
 // window title, "vn-frame N") and waits for a byte on standard input.
 //
-//   vantrel-terminal-random-frames SEED FRAMES batched|per-cell
+//   vantrel-terminal-random-frames SEED FRAMES painted|per-cell
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +76,7 @@ void waitForByte() {
 
 int main(int argc, char *argv[]) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s SEED FRAMES batched|per-cell\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SEED FRAMES painted|per-cell\n", argv[0]);
     return 2;
   }
   std::mt19937 random(static_cast<unsigned int>(std::atoi(argv[1])));
@@ -85,7 +85,7 @@ int main(int argc, char *argv[]) {
   config.setPlatform(vn::SURFACE_TERMINAL);
   config.setWindowHorizontalChars(COLUMNS);
   config.setWindowVerticalChars(ROWS);
-  vn::DrawingPath path = vn::DRAWING_BATCHED;
+  vn::DrawingPath path = vn::DRAWING_PAINTED;
   vn::drawingPathFromName(argv[3], path);
   config.setDrawingPath(path);
   vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();

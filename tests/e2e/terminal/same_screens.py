@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The terminal's two drawing paths show the same screen: seeded random frames
-written as only the changed cells (batched) and as every cell (per-cell, the
+written as only the changed cells (painted) and as every cell (per-cell, the
 reference), each in a pseudo-terminal read by pyte, compared cell by cell
 (character, colour, background) after every frame, in 256 colours and in
 24-bit colour.
@@ -71,7 +71,7 @@ class Frames:
 
 
 def compare(program, seed, environment):
-    changed = Frames(program, seed, "batched", environment)
+    changed = Frames(program, seed, "painted", environment)
     whole = Frames(program, seed, "per-cell", environment)
     try:
         for number in range(FRAMES):

@@ -56,7 +56,7 @@ TEST(WebAudioPlayer, PlaysSilentlyWithoutWebAudio) {
 
 TEST(WebCellSurface, WithoutAPageThereIsNoDisplayAndNothingToDraw) {
   std::unique_ptr<CellSurface> surface = makeCellSurface();
-  const SurfaceSettings settings = {1024, 768, "test", 0, true, VN_TEST_FONT, DRAWING_BATCHED,
+  const SurfaceSettings settings = {1024, 768, "test", 0, true, VN_TEST_FONT, DRAWING_PAINTED,
                                     80,   24};
   EXPECT_EQ(surface->open(settings), CellSurface::NO_DISPLAY);
   surface->clear({0, 0, 0});

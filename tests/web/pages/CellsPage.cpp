@@ -16,7 +16,7 @@ int main() {
   std::unique_ptr<vn::CellSurface> surface = vn::makeCellSurface();
   const vn::SurfaceSettings settings = {
       vn::test::WINDOW_WIDTH, vn::test::WINDOW_HEIGHT,  "Vantrel cells",      0, true, FONT_FILE,
-      vn::DRAWING_BATCHED,    vn::test::WINDOW_COLUMNS, vn::test::WINDOW_ROWS};
+      vn::DRAWING_PAINTED,    vn::test::WINDOW_COLUMNS, vn::test::WINDOW_ROWS};
   if (surface->open(settings) != vn::CellSurface::OPENED) {
     std::printf("cells: the surface did not open\n");
     return 1;
@@ -29,6 +29,7 @@ int main() {
   surface->draw(vn::test::fullBlockCell());
   surface->draw(vn::test::spaceOnOwnBackgroundCell());
   surface->draw(vn::test::boxDrawingLineCell());
+  surface->draw(vn::test::letterCell());
   surface->present();
   std::printf("cells: drawn\n");
   return 0;

@@ -1,6 +1,6 @@
 #include "vantrel/platform/desktop/CellDrawer.h"
 
-#include "vantrel/platform/desktop/BatchedCellDrawer.h"
+#include "vantrel/platform/desktop/PaintedCellDrawer.h"
 #include "vantrel/platform/desktop/PerCellDrawer.h"
 
 namespace vn {
@@ -8,11 +8,11 @@ namespace vn {
 CellDrawer::~CellDrawer() = default;
 
 std::unique_ptr<CellDrawer> makeCellDrawer(DrawingPath path, sf::RenderTarget &target,
-                                           const sf::Font &font) {
+                                           const sf::Font &font, CellPainter &painter) {
   if (path == DRAWING_PER_CELL) {
     return std::make_unique<PerCellDrawer>(target, font);
   }
-  return std::make_unique<BatchedCellDrawer>(target, font);
+  return std::make_unique<PaintedCellDrawer>(target, font, painter);
 }
 
 } // namespace vn

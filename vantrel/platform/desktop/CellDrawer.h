@@ -3,39 +3,41 @@
 
 #include <memory>
 
-#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/DrawingPath.h"
-#include "vantrel/platform/desktop/CharacterCell.h"
+#include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/paint/CellPainter.h"
 
 namespace vn {
 
-/// Puts character cells on a render target, either at once or queued and
-/// drawn together. Either way the target ends with the same pixels, in the
-/// order the cells came.
+/// Puts character cells on a render target, either at once or painted and
+/// put there together, in the order the cells came, over what the target
+/// held when the drawer was made or last cleared.
 class CellDrawer {
 public:
   virtual ~CellDrawer();
 
-  /// Draws `cell`, or queues it for `flush`.
-  virtual void draw(const CharacterCell &cell) = 0;
+  /// Draws `cell`, or keeps it for `flush`.
+  virtual void draw(const CellPicture &cell) = 0;
 
-  /// Draws everything queued onto the target.
+  /// Puts everything drawn since the target was cleared on it.
   virtual void flush() = 0;
 
-  /// The target was just cleared to `color` and nothing else drew on it since.
-  virtual void targetCleared(sf::Color color) = 0;
+  /// Starts a frame: the target cleared to `color`, as far as anything shows.
+  virtual void clearTarget(Rgb color) = 0;
 
-  /// Someone else may draw on the target from now on: nothing is known about
-  /// its pixels until it is cleared again.
+  /// Someone else may draw on the target from now on, over what was flushed;
+  /// the frame's later cells go over that.
   virtual void targetHandedOut() = 0;
 };
 
-/// The drawer of `path` for `target`, drawing with `font`; both must outlive it.
+/// The drawer of `path` for `target`, drawing with `font` or painting with
+/// `painter`; all three must outlive it.
 std::unique_ptr<CellDrawer> makeCellDrawer(DrawingPath path, sf::RenderTarget &target,
-                                           const sf::Font &font);
+                                           const sf::Font &font, CellPainter &painter);
 
 } // namespace vn
 

@@ -12,7 +12,6 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
-#include "vantrel/platform/desktop/CharacterCell.h"
 #include "vantrel/platform/desktop/WakeUps.h"
 
 namespace vn {
@@ -36,14 +35,39 @@ void setWindowProcess(sf::WindowHandle window) {
   XCloseDisplay(display);
 }
 
-/// Asks for vertical synchronisation. Drivers without it (as under a virtual
-/// X server) make SFML complain on the terminal at every start; the game runs
-/// as well without it, so that complaint is dropped.
-void askForVerticalSync(sf::RenderWindow &window) {
-  std::ostringstream complaint;
-  std::streambuf *terminal = sf::err().rdbuf(complaint.rdbuf());
-  window.setVerticalSyncEnabled(true);
-  sf::err().rdbuf(terminal);
+/// Keeps what SFML writes to its error stream while it lives, instead of
+/// letting it reach the terminal.
+class SfmlComplaints {
+public:
+  SfmlComplaints() : terminal(sf::err().rdbuf(kept.rdbuf())) {}
+  ~SfmlComplaints() { sf::err().rdbuf(terminal); }
+  SfmlComplaints(const SfmlComplaints &) = delete;
+  SfmlComplaints &operator=(const SfmlComplaints &) = delete;
+
+  std::string text() const { return kept.str(); }
+
+private:
+  std::ostringstream kept;
+  std::streambuf *terminal;
+};
+
+/// Makes the window and asks for vertical synchronisation, with what SFML
+/// said meanwhile in `complaints`. Drivers without vertical synchronisation
+/// (as under a virtual X server) make SFML complain as soon as the window is
+/// made, and again when it is asked for; the game runs as well without it, so
+/// the complaint is for the log, not the terminal.
+std::unique_ptr<sf::RenderWindow> makeWindow(const SurfaceSettings &settings,
+                                             std::string &complaints) {
+  const SfmlComplaints kept;
+  sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
+                     static_cast<unsigned int>(settings.vertical_pixels), BITS_PER_PIXEL);
+  auto window = std::make_unique<sf::RenderWindow>(mode, settings.title,
+                                                   static_cast<sf::Uint32>(settings.style));
+  if (window->isOpen()) {
+    window->setVerticalSyncEnabled(true);
+  }
+  complaints = kept.text();
+  return window;
 }
 
 /// Draws a textured and a plain shape once, as every frame does (the texture
@@ -75,21 +99,8 @@ void syncBeforeEachFrame() {
   }
 }
 
-sf::Color sfmlColor(Rgb color) {
-  return sf::Color(color.red, color.green, color.blue);
-}
-
-CharacterCell characterCell(const CellPicture &picture) {
-  CharacterCell cell;
-  cell.background = sf::FloatRect(picture.background.left, picture.background.top,
-                                  picture.background.width, picture.background.height);
-  cell.background_color = sfmlColor(picture.background_color);
-  cell.origin = sf::Vector2f(picture.origin_x, picture.origin_y);
-  cell.code_point = picture.code_point;
-  cell.color = sfmlColor(picture.color);
-  cell.character_size = picture.character_size;
-  return cell;
-}
+const float WINDOW_PIXELS_PER_PIXEL = 1;
+const Rgb BLACK = {0, 0, 0};
 
 } // namespace
 
@@ -120,26 +131,29 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
   if (!canReachDisplay()) {
     return NO_DISPLAY;
   }
-  sf::VideoMode mode(static_cast<unsigned int>(settings.horizontal_pixels),
-                     static_cast<unsigned int>(settings.vertical_pixels), BITS_PER_PIXEL);
-  window = std::make_unique<sf::RenderWindow>(mode, settings.title,
-                                              static_cast<sf::Uint32>(settings.style));
+  window = makeWindow(settings, opening_notes);
   if (!window->isOpen()) {
     window.reset();
     return NO_WINDOW;
   }
   window->setMouseCursorVisible(settings.show_mouse);
   setWindowProcess(window->getSystemHandle());
-  askForVerticalSync(*window);
   prepareWindow(*window);
   syncBeforeEachFrame();
-  if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file)) {
+  if (!font.loadFromFile(settings.font_file) || !font_characters.load(settings.font_file) ||
+      !painter.load(settings.font_file)) {
     return NO_FONT;
   }
-  drawer = makeCellDrawer(settings.drawing_path, *window, font);
+  painter.resize(settings.horizontal_pixels, settings.vertical_pixels, WINDOW_PIXELS_PER_PIXEL);
+  drawer = makeCellDrawer(settings.drawing_path, *window, font, painter);
+  clear(BLACK);
   window_events = std::make_unique<WindowInputSource>(*window);
   input_state = std::make_unique<EventStateInputSource>(*window_events);
   return OPENED;
+}
+
+std::string DesktopCellSurface::getOpeningNotes() const {
+  return opening_notes;
 }
 
 std::string DesktopCellSurface::getDisplayName() const {
@@ -152,7 +166,7 @@ PixelPoint DesktopCellSurface::getScreenSize() const {
 }
 
 void DesktopCellSurface::draw(const CellPicture &cell) {
-  drawer->draw(characterCell(cell));
+  drawer->draw(cell);
 }
 
 void DesktopCellSurface::finishDrawing() {
@@ -170,8 +184,7 @@ void DesktopCellSurface::present() {
 }
 
 void DesktopCellSurface::clear(Rgb color) {
-  window->clear(sfmlColor(color));
-  drawer->targetCleared(sfmlColor(color));
+  drawer->clearTarget(color);
 }
 
 bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
@@ -180,7 +193,7 @@ bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
 
 void DesktopCellSurface::setDrawingPath(DrawingPath path) {
   drawer->flush();
-  drawer = makeCellDrawer(path, *window, font);
+  drawer = makeCellDrawer(path, *window, font, painter);
 }
 
 void DesktopCellSurface::setKeyRepeat(bool repeat) {
@@ -192,9 +205,8 @@ InputSource &DesktopCellSurface::getInputSource() {
 }
 
 sf::RenderWindow &DesktopCellSurface::handOutWindow() {
-  // Without its font the window has no drawer, and nothing queued.
+  // Without its font the window has no drawer, and nothing drawn.
   if (drawer) {
-    drawer->flush();
     drawer->targetHandedOut();
   }
   return *window;

@@ -15,8 +15,9 @@
 
 namespace vn {
 
-/// A desktop window through SFML 2: cells drawn with a TrueType font by one
-/// of the cell drawers, input from the window's events.
+/// A desktop window through SFML 2: cells painted into one picture, or drawn
+/// per cell with a TrueType font, by one of the cell drawers; input from the
+/// window's events.
 class DesktopCellSurface : public CellSurface {
 public:
   DesktopCellSurface();
@@ -24,6 +25,7 @@ public:
 
   Opening open(const SurfaceSettings &settings) override;
   std::string getDisplayName() const override;
+  std::string getOpeningNotes() const override;
   PixelPoint getScreenSize() const override;
   void draw(const CellPicture &cell) override;
   void finishDrawing() override;
@@ -38,16 +40,20 @@ public:
   /// Whether the X display (DISPLAY) can be reached.
   static bool canReachDisplay();
 
-  /// The window itself, for code that draws on it or reads it back: what is
-  /// queued is drawn first, and nothing is assumed of its pixels afterwards.
+  /// The window itself, for code that draws on it or reads it back: what was
+  /// drawn so far is put on it first, and the frame's later cells go over
+  /// whatever is drawn on it.
   sf::RenderWindow &handOutWindow();
 
 private:
   std::string display_name;
+  std::string opening_notes;
   sf::Font font;
   /// The same font's characters, which sf::Font does not tell.
   FontCharacters font_characters;
   std::unique_ptr<sf::RenderWindow> window;
+  /// The picture the painted path shows, kept across changes of path.
+  CellPainter painter;
   std::unique_ptr<CellDrawer> drawer;
   std::unique_ptr<WindowInputSource> window_events;
   std::unique_ptr<EventStateInputSource> input_state;

@@ -7,16 +7,17 @@
 
 namespace vn {
 
-/// Draws each cell straight away: one rectangle shape and one text, two draw
-/// calls a cell. The reference that the batched drawer matches pixel for pixel.
+/// Draws each cell straight away: one rectangle shape and one bold text, two
+/// draw calls a cell, the font's missing-glyph box for a character it lacks.
+/// The reference that painting is compared with.
 class PerCellDrawer : public CellDrawer {
 public:
   /// Draws on `target` with `font`; both must outlive the drawer.
   PerCellDrawer(sf::RenderTarget &target, const sf::Font &font);
 
-  void draw(const CharacterCell &cell) override;
+  void draw(const CellPicture &cell) override;
   void flush() override;
-  void targetCleared(sf::Color color) override;
+  void clearTarget(Rgb color) override;
   void targetHandedOut() override;
 
 private:

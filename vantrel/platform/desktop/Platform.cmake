@@ -10,11 +10,6 @@ target_link_libraries(vantrel PRIVATE Freetype::Freetype)
 find_package(X11 REQUIRED)
 target_link_libraries(vantrel PRIVATE X11::X11)
 
-# Repeats OpenGL's projection step by step: each product and sum is rounded
-# on its own, never fused into one multiply-add.
-set_property(SOURCE platform/desktop/FixedPipelineProjection.cpp APPEND PROPERTY COMPILE_OPTIONS
-  -ffp-contract=off)
-
 # The same build plays in a text terminal too (platform/terminal/, chosen at
 # run time), reading the terminal's capabilities through ncurses' libtinfo.
 find_library(VANTREL_TINFO_LIBRARY NAMES tinfo REQUIRED

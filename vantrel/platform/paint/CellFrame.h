@@ -33,9 +33,12 @@ inline bool operator!=(const Cell &left, const Cell &right) {
 
 /// The cells of one row from `first_column` up to, not including, `end_column`.
 struct CellRun {
+  /// The row, and the run's first column and the one past its last.
+  ///@{
   int row;
   int first_column;
   int end_column;
+  ///@}
 };
 
 /// Whether two runs cover the same cells.

@@ -42,7 +42,7 @@ public:
   void clear(Rgb color) override;
   /// Every character but control characters: the terminal's font is its own.
   bool hasCharacter(std::uint32_t code_point) const override;
-  /// Only the changed cells (batched), or every cell (per-cell).
+  /// Only the changed cells (painted), or every cell (per-cell).
   void setDrawingPath(DrawingPath path) override;
   void setKeyRepeat(bool repeat) override;
   InputSource &getInputSource() override;

@@ -5,7 +5,10 @@
 extern "C" {
 int vn_canvas_open(const char *selector, int width, int height, const char *title,
                    int show_mouse);
-void vn_canvas_show(const std::uint8_t *pixels, int width, int height);
+void vn_canvas_show(const std::uint8_t *pixels, int width, int height, int left, int top,
+                    int part_width, int part_height);
+void vn_canvas_resize(int width, int height);
+double vn_pixel_ratio();
 int vn_screen_width();
 int vn_screen_height();
 }
@@ -19,7 +22,8 @@ const char *const CANVAS_SELECTOR = "#canvas";
 enum CanvasOpening { NO_PAGE, NO_CANVAS, CANVAS_OPENED };
 } // namespace
 
-WebCellSurface::WebCellSurface() : is_open(false) {}
+WebCellSurface::WebCellSurface()
+    : is_open(false), window_width(0), window_height(0), pixel_ratio(0) {}
 
 WebCellSurface::~WebCellSurface() = default;
 
@@ -36,9 +40,11 @@ CellSurface::Opening WebCellSurface::open(const SurfaceSettings &settings) {
   if (!painter.load(settings.font_file)) {
     return NO_FONT;
   }
-  painter.resize(settings.horizontal_pixels, settings.vertical_pixels);
-  listeners = std::make_unique<PageEventListeners>(input, CANVAS_SELECTOR);
+  window_width = settings.horizontal_pixels;
+  window_height = settings.vertical_pixels;
   is_open = true;
+  followPixelRatio();
+  listeners = std::make_unique<PageEventListeners>(input, CANVAS_SELECTOR);
   return OPENED;
 }
 
@@ -57,19 +63,42 @@ void WebCellSurface::draw(const CellPicture &cell) {
   painter.paint(cell);
 }
 
-// Cells are painted into the picture as they are drawn: nothing is left to finish.
-void WebCellSurface::finishDrawing() {}
+// Painted before the loop sleeps, put on the canvas when it wakes.
+void WebCellSurface::finishDrawing() {
+  const std::vector<PixelBox> painted = painter.finish();
+  unshown.insert(unshown.end(), painted.begin(), painted.end());
+}
 
 void WebCellSurface::present() {
   if (is_open) {
+    finishDrawing();
     const PixelCanvas &picture = painter.getPicture();
-    vn_canvas_show(picture.getBytes(), picture.getWidth(), picture.getHeight());
+    for (const PixelBox &box : unshown) {
+      vn_canvas_show(picture.getBytes(), picture.getWidth(), picture.getHeight(), box.left, box.top,
+                     box.right - box.left, box.bottom - box.top);
+    }
+    unshown.clear();
   }
   givePageTurnIfOverdue();
 }
 
 void WebCellSurface::clear(Rgb color) {
+  followPixelRatio();
   painter.clear(color);
+}
+
+void WebCellSurface::followPixelRatio() {
+  if (!is_open) {
+    return;
+  }
+  const auto ratio = static_cast<float>(vn_pixel_ratio());
+  if (ratio == pixel_ratio) {
+    return;
+  }
+  pixel_ratio = ratio;
+  painter.resize(window_width, window_height, ratio);
+  unshown.clear();
+  vn_canvas_resize(painter.getPicture().getWidth(), painter.getPicture().getHeight());
 }
 
 bool WebCellSurface::hasCharacter(std::uint32_t code_point) const {

@@ -1,10 +1,103 @@
-// The page's side of the web back-end: the canvas and WebAudio. Linked into
-// the program with --js-library; the C++ side calls these by name.
+// The page's side of the web back-end: the canvas, WebAudio and the saved
+// files. Linked into the program with --js-library; the C++ side calls these
+// by name.
 mergeInto(LibraryManager.library, {
   $VantrelPage: {
     context2d: null,
     audio: null,
     players: [],
+  },
+
+  // A page's files live in its memory and go with it, so the folder that
+  // holds the games' data folders is kept in the page's IndexedDB (a database
+  // named after the folder): mounted and read back before the program starts,
+  // and written back when a file in it that was open for writing is closed,
+  // when one is renamed or removed, and when the page is hidden or left.
+  // Written back one at a time: a change meanwhile asks for one more.
+  $VantrelSaves__deps: ['$FS', '$IDBFS', '$PATH_FS'],
+  $VantrelSaves__postset: 'addOnPreRun(VantrelSaves.load);',
+  $VantrelSaves: {
+    folder: '/home/web_user/.local/share',
+    kept: false,
+    writing: false,
+    again: false,
+
+    load: function() {
+      if (typeof window === 'undefined' || typeof indexedDB === 'undefined') {
+        return;
+      }
+      FS.mkdirTree(VantrelSaves.folder);
+      FS.mount(IDBFS, {}, VantrelSaves.folder);
+      VantrelSaves.kept = true;
+      addRunDependency('vantrel-saves');
+      FS.syncfs(true, function(error) {
+        if (error) {
+          console.warn('Vantrel: the saved files could not be read back: ' + error);
+        }
+        VantrelSaves.watch();
+        removeRunDependency('vantrel-saves');
+      });
+    },
+
+    holds: function(path) {
+      return PATH_FS.resolve(path).startsWith(VantrelSaves.folder + '/');
+    },
+
+    watch: function() {
+      const close = FS.close;
+      FS.close = function(stream) {
+        const written = stream.isWrite && stream.path && VantrelSaves.holds(stream.path);
+        close(stream);
+        if (written) {
+          VantrelSaves.writeBack();
+        }
+      };
+      const rename = FS.rename;
+      FS.rename = function(old_path, new_path) {
+        rename(old_path, new_path);
+        if (VantrelSaves.holds(old_path) || VantrelSaves.holds(new_path)) {
+          VantrelSaves.writeBack();
+        }
+      };
+      ['unlink', 'rmdir'].forEach(function(name) {
+        const remove = FS[name];
+        FS[name] = function(path) {
+          remove(path);
+          if (VantrelSaves.holds(path)) {
+            VantrelSaves.writeBack();
+          }
+        };
+      });
+      window.addEventListener('pagehide', VantrelSaves.writeBack);
+      document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'hidden') {
+          VantrelSaves.writeBack();
+        }
+      });
+    },
+
+    writeBack: function() {
+      if (VantrelSaves.writing) {
+        VantrelSaves.again = true;
+        return;
+      }
+      VantrelSaves.writing = true;
+      FS.syncfs(false, function(error) {
+        if (error) {
+          console.warn('Vantrel: the saved files could not be written back: ' + error);
+        }
+        VantrelSaves.writing = false;
+        if (VantrelSaves.again) {
+          VantrelSaves.again = false;
+          VantrelSaves.writeBack();
+        }
+      });
+    },
+  },
+
+  vn_saves_folder__deps: ['$VantrelSaves'],
+  vn_saves_folder: function(buffer, size) {
+    stringToUTF8(VantrelSaves.kept ? VantrelSaves.folder : '', buffer, size);
   },
 
   vn_canvas_open__deps: ['$VantrelPage'],
@@ -16,18 +109,36 @@ mergeInto(LibraryManager.library, {
     if (!canvas) {
       return 1;
     }
+    // Sized in CSS pixels; its own pixels follow the device's (vn_canvas_resize).
     canvas.width = width;
     canvas.height = height;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
     canvas.style.cursor = show_mouse ? 'default' : 'none';
     document.title = UTF8ToString(title);
     VantrelPage.context2d = canvas.getContext('2d');
     return VantrelPage.context2d ? 2 : 1;
   },
 
+  // Device pixels per CSS pixel: 2 on most high-density screens, and it
+  // changes as the page is zoomed.
+  vn_pixel_ratio: function() {
+    return typeof window === 'undefined' ? 1 : (window.devicePixelRatio || 1);
+  },
+
+  vn_canvas_resize__deps: ['$VantrelPage'],
+  vn_canvas_resize: function(width, height) {
+    VantrelPage.context2d.canvas.width = width;
+    VantrelPage.context2d.canvas.height = height;
+  },
+
+  // Puts the part of the picture from (left, top), `part_width` by
+  // `part_height` pixels, on the canvas; the picture is `width` by `height`.
   vn_canvas_show__deps: ['$VantrelPage'],
-  vn_canvas_show: function(pixels, width, height) {
+  vn_canvas_show: function(pixels, width, height, left, top, part_width, part_height) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    VantrelPage.context2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+    VantrelPage.context2d.putImageData(new ImageData(bytes, width, height), 0, 0, left, top,
+        part_width, part_height);
   },
 
   vn_screen_width: function() {

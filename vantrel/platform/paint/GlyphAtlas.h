@@ -1,5 +1,5 @@
-#ifndef VN_PLATFORM_WEB_GLYPH_ATLAS_H
-#define VN_PLATFORM_WEB_GLYPH_ATLAS_H
+#ifndef VN_PLATFORM_PAINT_GLYPH_ATLAS_H
+#define VN_PLATFORM_PAINT_GLYPH_ATLAS_H
 
 #include <cstdint>
 #include <map>
@@ -27,10 +27,20 @@ struct GlyphImage {
   ///@}
   /// The coverage of every pixel, row by row.
   std::vector<std::uint8_t> coverage;
+  /// Each row's first covered pixel and the one past its last, so that
+  /// blending skips the empty ends; an empty row has both 0.
+  ///@{
+  std::vector<int> row_starts;
+  std::vector<int> row_ends;
+  ///@}
+
+  /// Sets row_starts and row_ends from the coverage.
+  void findRowSpans();
 };
 
-/// The glyphs of one TrueType font, rasterised once per character and size,
-/// emboldened by a pixel as the desktop draws bold text.
+/// The glyphs of one TrueType font, rasterised once per character and size
+/// at a scale of device pixels to the picture's pixels, emboldened by a
+/// pixel (one at each whole step of the scale) as bold text is drawn.
 class GlyphAtlas {
 public:
   GlyphAtlas();
@@ -41,13 +51,19 @@ public:
   /// Reads the font from `font_file`; false when it is no font.
   bool load(const std::string &font_file);
 
+  /// Rasterises from now on for `new_scale` device pixels a pixel (1 unless
+  /// the screen is a high-density one); below 1 counts as 1.
+  void setScale(float new_scale);
+
   /// Whether the font has a glyph of its own for `code_point`; false before
   /// a font is loaded.
   bool hasCharacter(std::uint32_t code_point) const;
 
-  /// The glyph of `code_point` at `character_size` pixels to the em, its
-  /// baseline `character_size` below the line's top; empty for a blank or
-  /// a character the font lacks.
+  /// The glyph of `code_point` at `character_size` pixels to the em times
+  /// the scale, its baseline that many device pixels below the line's top;
+  /// the font's missing-glyph box for a character it lacks, and empty for a
+  /// blank (a space, tab, line feed or carriage return) or a character whose
+  /// glyph has no outline.
   const GlyphImage &glyph(std::uint32_t code_point, unsigned int character_size);
 
 private:
@@ -58,6 +74,7 @@ private:
   std::vector<unsigned char> font_bytes;
   std::unique_ptr<stbtt_fontinfo> font;
   bool loaded;
+  float scale;
   std::map<std::pair<std::uint32_t, unsigned int>, GlyphImage> glyphs;
 };
 

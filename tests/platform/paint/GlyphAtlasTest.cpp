@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vantrel/platform/web/GlyphAtlas.h"
+#include "vantrel/platform/paint/GlyphAtlas.h"
 
 namespace vn {
 namespace {
@@ -47,9 +47,42 @@ TEST_F(GlyphAtlasTest, StrokesHaveFullyCoveredPixels) {
   EXPECT_GE(full, bar.height);
 }
 
-TEST_F(GlyphAtlasTest, BlanksAndMissingCharactersAreEmpty) {
-  EXPECT_EQ(atlas.glyph(' ', CHARACTER_SIZE).width, 0);
-  EXPECT_EQ(atlas.glyph(0x10FFFF, CHARACTER_SIZE).width, 0);
+TEST_F(GlyphAtlasTest, BlanksAreEmptyAndMissingCharactersTheMissingGlyphBox) {
+  for (std::uint32_t blank : {U' ', U'\t', U'\n', U'\r'}) {
+    EXPECT_EQ(atlas.glyph(blank, CHARACTER_SIZE).width, 0) << blank;
+  }
+  const GlyphImage &box = atlas.glyph(0x10FFFF, CHARACTER_SIZE);
+  ASSERT_GT(box.width, 0);
+  for (std::uint32_t missing : {0x4E2DU, 0x1F600U, 0x110000U, 0xFFFFFFFFU}) {
+    const GlyphImage &glyph = atlas.glyph(missing, CHARACTER_SIZE);
+    EXPECT_EQ(glyph.coverage, box.coverage) << missing;
+    EXPECT_EQ(glyph.top, box.top) << missing;
+  }
+}
+
+TEST_F(GlyphAtlasTest, AtTwiceTheScaleAGlyphIsTwiceAsLargeAndAsBold) {
+  const GlyphImage &single = atlas.glyph('H', CHARACTER_SIZE);
+  const GlyphImage single_copy = single;
+  atlas.setScale(2);
+  const GlyphImage &twice = atlas.glyph('H', CHARACTER_SIZE);
+  EXPECT_NEAR(twice.width, 2 * single_copy.width, 2);
+  EXPECT_NEAR(twice.height, 2 * single_copy.height, 2);
+  EXPECT_NEAR(twice.top, 2 * single_copy.top, 2);
+  // A vertical stroke's fully covered run across the middle row.
+  const auto fullRun = [](const GlyphImage &glyph) {
+    int run = 0;
+    const std::size_t middle = static_cast<std::size_t>(glyph.height / 2 * glyph.width);
+    while (run < glyph.width && glyph.coverage[middle + static_cast<std::size_t>(run)] < 255) {
+      run++;
+    }
+    int full = 0;
+    while (run + full < glyph.width &&
+           glyph.coverage[middle + static_cast<std::size_t>(run + full)] == 255) {
+      full++;
+    }
+    return full;
+  };
+  EXPECT_GE(fullRun(twice), 2 * fullRun(single_copy) - 1);
 }
 
 TEST_F(GlyphAtlasTest, EachCharacterAndSizeIsRasterisedOnce) {

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "vantrel/platform/paint/PixelCanvas.h"
+
+namespace vn {
+namespace {
+
+const Rgb BLACK = {0, 0, 0};
+const Rgb YELLOW = {255, 255, 0};
+const Rgb CYAN = {0, 255, 255};
+const PixelBox EVERYWHERE = {-1000, -1000, 1000, 1000};
+
+class PixelCanvasTest : public testing::Test {
+protected:
+  void SetUp() override {
+    canvas.resize(8, 6);
+    canvas.fill(BLACK);
+  }
+
+  PixelCanvas canvas;
+};
+
+TEST(PixelBox, IntersectsAndBoundsAsSetsOfPixels) {
+  const PixelBox box = {0, 0, 4, 4};
+  EXPECT_EQ(box.intersection({2, 3, 8, 8}), (PixelBox{2, 3, 4, 4}));
+  EXPECT_TRUE(box.intersection({4, 0, 8, 4}).isEmpty()) << "sides that touch share no pixel";
+  EXPECT_EQ(box.bounds({6, 6, 7, 9}), (PixelBox{0, 0, 7, 9}));
+  EXPECT_EQ(box.bounds({9, 9, 9, 12}), box) << "an empty box adds nothing";
+  EXPECT_EQ((PixelBox{5, 5, 5, 5}).bounds(box), box);
+}
+
+TEST_F(PixelCanvasTest, EveryPixelIsOpaqueInRgbaOrder) {
+  canvas.fill(CYAN);
+  const std::uint8_t *bytes = canvas.getBytes();
+  for (int pixel = 0; pixel < 8 * 6; pixel++) {
+    EXPECT_EQ(bytes[pixel * 4 + 0], 0);
+    EXPECT_EQ(bytes[pixel * 4 + 1], 255);
+    EXPECT_EQ(bytes[pixel * 4 + 3], 255);
+  }
+}
+
+TEST_F(PixelCanvasTest, WhatFallsOutsideIsCut) {
+  canvas.fillBox({-5, -5, 100, 100}, YELLOW);
+  EXPECT_EQ(canvas.getPixel(0, 0), YELLOW);
+  EXPECT_EQ(canvas.getPixel(7, 5), YELLOW);
+
+  GlyphImage glyph;
+  glyph.width = 4;
+  glyph.height = 4;
+  glyph.coverage.assign(16, 255);
+  canvas.blendGlyph(glyph, 6, 4, CYAN, EVERYWHERE);
+  canvas.blendGlyph(glyph, -3, -3, CYAN, EVERYWHERE);
+  EXPECT_EQ(canvas.getPixel(7, 5), CYAN);
+  EXPECT_EQ(canvas.getPixel(0, 0), CYAN);
+  EXPECT_EQ(canvas.getPixel(1, 1), YELLOW);
+}
+
+TEST_F(PixelCanvasTest, AGlyphBlendsByItsCoverageWithinItsCut) {
+  GlyphImage glyph;
+  glyph.width = 3;
+  glyph.height = 1;
+  glyph.coverage = {255, 128, 255};
+  canvas.blendGlyph(glyph, 3, 3, YELLOW, {0, 0, 5, 6});
+  EXPECT_EQ(canvas.getPixel(3, 3), YELLOW);
+  EXPECT_EQ(canvas.getPixel(4, 3), (Rgb{128, 128, 0}));
+  EXPECT_EQ(canvas.getPixel(5, 3), BLACK) << "past the cut";
+  EXPECT_EQ(canvas.getPixel(2, 3), BLACK);
+  EXPECT_EQ(canvas.getPixel(3, 2), BLACK);
+}
+
+} // namespace
+} // namespace vn

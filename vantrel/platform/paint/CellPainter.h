@@ -1,0 +1,111 @@
+#ifndef VN_PLATFORM_PAINT_CELL_PAINTER_H
+#define VN_PLATFORM_PAINT_CELL_PAINTER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vantrel/platform/CellSurface.h"
+#include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/paint/GlyphAtlas.h"
+#include "vantrel/platform/paint/PixelCanvas.h"
+
+namespace vn {
+
+/// Paints a frame's cells into a picture in memory with the glyphs of one
+/// font, the picture every back-end with pixels shows. A frame is the clear
+/// and the cells drawn after it, in their order: each cell's background
+/// rectangle (the pixels whose centres it holds), then its glyph blended over
+/// it, whatever else they cover. `finish` repaints only the pixels whose
+/// frame differs from the one painted last, and the picture is always, byte
+/// for byte, what painting the whole frame would give.
+class CellPainter {
+public:
+  CellPainter();
+
+  /// Reads the font from `font_file`; false when it is no font. Everything
+  /// is repainted at the next `finish`.
+  bool load(const std::string &font_file);
+
+  /// Makes the picture for a window of `width` by `height` pixels at `scale`
+  /// picture pixels to a window pixel (rounded to whole pixels), and starts
+  /// a frame cleared to black. Everything is repainted at the next `finish`.
+  void resize(int width, int height, float scale);
+
+  /// Starts the next frame: every pixel `color`, under the cells that follow.
+  void clear(Rgb color);
+
+  /// Adds `cell` to the frame, over the cells before it.
+  void paint(const CellPicture &cell);
+
+  /// Paints what changed since the last `finish`, and gives the boxes of
+  /// the picture that changed, none overlapping, top to bottom.
+  std::vector<PixelBox> finish();
+
+  /// Has the next `finish` repaint everything, as after a resize.
+  void repaintAll();
+
+  /// Boxes of the picture, none overlapping, that hold every pixel a cell of
+  /// the frame painted last may have changed: outside them the picture is
+  /// the clear colour.
+  std::vector<PixelBox> getCoveredBoxes() const;
+
+  /// Whether the font has a glyph of its own for `code_point`.
+  bool hasCharacter(std::uint32_t code_point) const;
+
+  /// The picture painted so far, its pixels `getScale()` times the window's.
+  const PixelCanvas &getPicture() const;
+  /// The picture's pixels to a window pixel, as `resize` set it.
+  float getScale() const;
+
+private:
+  /// One cell as painted, in the picture's pixels.
+  struct PaintedCell {
+    PixelBox background;
+    Rgb background_color;
+    /// Null for a blank.
+    const GlyphImage *glyph;
+    /// The glyph image's top-left pixel.
+    int glyph_left;
+    int glyph_top;
+    Rgb color;
+
+    bool operator==(const PaintedCell &other) const;
+    /// The pixels the cell may change.
+    PixelBox reach() const;
+  };
+
+  /// A frame's cells, and which of them reach each tile, in their order.
+  struct Frame {
+    Rgb clear_color;
+    std::vector<PaintedCell> cells;
+    /// Tile t's cells are tile_cells[tile_starts[t]] to the next start.
+    std::vector<std::uint32_t> tile_starts;
+    std::vector<std::uint32_t> tile_cells;
+  };
+
+  void sortIntoTiles(Frame &frame) const;
+  /// Whether each tile's cells differ from the ones shown.
+  std::vector<bool> differingTiles() const;
+  bool tileDiffers(std::size_t tile) const;
+  PixelBox tileBox(int column, int row) const;
+  void paintCell(const PaintedCell &cell, const PixelBox &cut);
+  std::vector<PixelBox> paintEverything();
+  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs);
+  template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
+
+  GlyphAtlas atlas;
+  PixelCanvas pixels;
+  float scale;
+  int tile_columns;
+  int tile_rows;
+  /// The frame being drawn, and the one the picture shows.
+  Frame now;
+  Frame shown;
+  bool changed_since_finish;
+  bool repaint_all;
+};
+
+} // namespace vn
+
+#endif

@@ -1,0 +1,142 @@
+#include "vantrel/platform/paint/PixelCanvas.h"
+
+#include <algorithm>
+
+namespace vn {
+
+namespace {
+const std::uint8_t OPAQUE = 255;
+const int FULL_COVERAGE = 255;
+
+// Red, green, blue and alpha in memory order on a little-endian machine (x86,
+// ARM and WebAssembly alike).
+std::uint32_t packed(Rgb color) {
+  return static_cast<std::uint32_t>(color.red) | static_cast<std::uint32_t>(color.green) << 8 |
+         static_cast<std::uint32_t>(color.blue) << 16 | static_cast<std::uint32_t>(OPAQUE) << 24;
+}
+
+Rgb unpacked(std::uint32_t pixel) {
+  return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+          static_cast<std::uint8_t>(pixel >> 16)};
+}
+
+std::uint8_t mix(std::uint8_t under, std::uint8_t over, int coverage) {
+  return static_cast<std::uint8_t>(
+      (under * (FULL_COVERAGE - coverage) + over * coverage + FULL_COVERAGE / 2) / FULL_COVERAGE);
+}
+
+std::uint32_t blended(std::uint32_t under, Rgb over, int coverage) {
+  const Rgb below = unpacked(under);
+  return packed({mix(below.red, over.red, coverage), mix(below.green, over.green, coverage),
+                 mix(below.blue, over.blue, coverage)});
+}
+} // namespace
+
+bool PixelBox::isEmpty() const {
+  return left >= right || top >= bottom;
+}
+
+PixelBox PixelBox::intersection(const PixelBox &other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+PixelBox PixelBox::bounds(const PixelBox &other) const {
+  if (isEmpty()) {
+    return other;
+  }
+  if (other.isEmpty()) {
+    return *this;
+  }
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
+bool operator==(const PixelBox &left, const PixelBox &right) {
+  return left.left == right.left && left.top == right.top && left.right == right.right &&
+         left.bottom == right.bottom;
+}
+
+bool operator!=(const PixelBox &left, const PixelBox &right) {
+  return !(left == right);
+}
+
+void PixelCanvas::resize(int new_width, int new_height) {
+  width = std::max(new_width, 0);
+  height = std::max(new_height, 0);
+  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                packed(Rgb{0, 0, 0}));
+}
+
+void PixelCanvas::fill(Rgb color) {
+  std::fill(pixels.begin(), pixels.end(), packed(color));
+}
+
+void PixelCanvas::fillBox(const PixelBox &box, Rgb color) {
+  const PixelBox inside = box.intersection(getBox());
+  if (inside.isEmpty()) {
+    return;
+  }
+  for (int y = inside.top; y < inside.bottom; y++) {
+    std::fill_n(&pixels[offsetOf(inside.left, y)], inside.right - inside.left, packed(color));
+  }
+}
+
+void PixelCanvas::blendGlyph(const GlyphImage &glyph, int left, int top, Rgb color,
+                             const PixelBox &cut) {
+  const PixelBox image = {left, top, left + glyph.width, top + glyph.height};
+  const PixelBox inside = image.intersection(cut).intersection(getBox());
+  if (inside.isEmpty()) {
+    return;
+  }
+  const std::uint32_t solid = packed(color);
+  const bool has_spans = glyph.row_starts.size() == static_cast<std::size_t>(glyph.height) &&
+                         glyph.row_ends.size() == static_cast<std::size_t>(glyph.height);
+  for (int y = inside.top; y < inside.bottom; y++) {
+    const auto glyph_row = static_cast<std::size_t>(y - top);
+    const std::uint8_t *row = &glyph.coverage[glyph_row * static_cast<std::size_t>(glyph.width)];
+    const int first =
+        has_spans ? std::max(inside.left, left + glyph.row_starts[glyph_row]) : inside.left;
+    const int end =
+        has_spans ? std::min(inside.right, left + glyph.row_ends[glyph_row]) : inside.right;
+    if (first >= end) {
+      continue;
+    }
+    std::uint32_t *pixel = &pixels[offsetOf(first, y)];
+    for (int x = first; x < end; x++, pixel++) {
+      const int coverage = row[x - left];
+      if (coverage == FULL_COVERAGE) {
+        *pixel = solid;
+      } else if (coverage != 0) {
+        *pixel = blended(*pixel, color, coverage);
+      }
+    }
+  }
+}
+
+PixelBox PixelCanvas::getBox() const {
+  return {0, 0, width, height};
+}
+
+Rgb PixelCanvas::getPixel(int x, int y) const {
+  return unpacked(pixels[offsetOf(x, y)]);
+}
+
+const std::uint8_t *PixelCanvas::getBytes() const {
+  return reinterpret_cast<const std::uint8_t *>(pixels.data());
+}
+
+int PixelCanvas::getWidth() const {
+  return width;
+}
+
+int PixelCanvas::getHeight() const {
+  return height;
+}
+
+std::size_t PixelCanvas::offsetOf(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+
+} // namespace vn
