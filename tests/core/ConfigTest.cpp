@@ -282,8 +282,9 @@ TEST_F(ConfigTest, BackgroundColorTakesRgbBesideTheNames) {
     EXPECT_EQ(config.getWindowBackgroundColor(), c.color) << c.value;
     EXPECT_EQ(config.getWindowBackgroundRgb(), c.rgb) << c.value;
     const std::vector<std::string> after = test::logLines();
-    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<long>(before.size()), after.end()),
-              c.log_lines)
+    EXPECT_EQ(
+        std::vector<std::string>(after.begin() + static_cast<long>(before.size()), after.end()),
+        c.log_lines)
         << c.value;
   }
   config.setWindowBackgroundColor(BLACK);
@@ -329,6 +330,29 @@ TEST_F(ConfigTest, DrawingPathIsChosenByName) {
   }
   EXPECT_EQ(drawingPathName(DRAWING_PER_CELL), "per-cell");
   EXPECT_EQ(drawingPathName(DRAWING_BATCHED), "batched");
+}
+
+TEST_F(ConfigTest, ReadInputEarlyIsAFlagAndKeptWithoutItsKey) {
+  struct Case {
+    const char *file;
+    bool before;
+    bool after;
+  };
+  const Case cases[] = {
+      {"", true, true},
+      {"read_input_early:true,\n", false, true},
+      {"read_input_early:false,\n", true, false},
+      {"read_input_early:TRUE,\n", true, false},
+  };
+  for (const Case &c : cases) {
+    Config::getInstance().setReadInputEarly(c.before);
+    run_dir.writeFile(CONFIG_FILENAME, c.file);
+
+    loadConfig(readConfig());
+
+    EXPECT_EQ(Config::getInstance().getReadInputEarly(), c.after) << c.file;
+  }
+  Config::getInstance().setReadInputEarly(false);
 }
 
 } // namespace

@@ -14,7 +14,15 @@ int SimulatedTimeSource::now() const {
 }
 
 void SimulatedTimeSource::sleep(int milliseconds) {
-  sleeps.push_back(milliseconds);
+  sleepFor(milliseconds, false);
+}
+
+void SimulatedTimeSource::sleepBeforeShowing(int milliseconds) {
+  sleepFor(milliseconds, true);
+}
+
+void SimulatedTimeSource::sleepFor(int milliseconds, bool before_showing) {
+  sleeps.push_back({now(), milliseconds, before_showing});
   advance(milliseconds * MICROSECONDS_PER_MILLISECOND + next_oversleep);
   next_oversleep = 0;
 }
@@ -28,6 +36,14 @@ void SimulatedTimeSource::setNextOversleep(int microseconds) {
 }
 
 std::vector<int> SimulatedTimeSource::getSleeps() const {
+  std::vector<int> milliseconds;
+  for (const Sleep &sleep : sleeps) {
+    milliseconds.push_back(sleep.milliseconds);
+  }
+  return milliseconds;
+}
+
+std::vector<SimulatedTimeSource::Sleep> SimulatedTimeSource::getSleepRecords() const {
   return sleeps;
 }
 

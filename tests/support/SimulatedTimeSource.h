@@ -13,10 +13,18 @@ namespace vn::test {
 /// for work done. Readings wrap at 32 bits like the real ones.
 class SimulatedTimeSource : public TimeSource {
 public:
+  /// A sleep as it was asked for.
+  struct Sleep {
+    int start;        ///< the reading when it began
+    int milliseconds; ///< as asked
+    bool before_showing;
+  };
+
   explicit SimulatedTimeSource(int start_time = 0);
 
   int now() const override;
   void sleep(int milliseconds) override;
+  void sleepBeforeShowing(int milliseconds) override;
 
   /// Moves the time on by `microseconds`, or back when negative.
   void advance(int microseconds);
@@ -27,10 +35,15 @@ public:
   /// Every sleep asked for, in milliseconds, in order.
   std::vector<int> getSleeps() const;
 
+  /// Every sleep asked for, with when it began and of which kind, in order.
+  std::vector<Sleep> getSleepRecords() const;
+
 private:
+  void sleepFor(int milliseconds, bool before_showing);
+
   std::uint32_t time;
   int next_oversleep;
-  std::vector<int> sleeps;
+  std::vector<Sleep> sleeps;
 };
 
 } // namespace vn::test

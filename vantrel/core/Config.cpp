@@ -124,7 +124,7 @@ Config::Config()
       window_vertical_chars(DEFAULT_WINDOW_VERTICAL_CHARS), window_style(WINDOW_STYLE_DEFAULT),
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
-      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED),
+      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), read_input_early(false),
       drawing_path(DRAWING_BATCHED) {}
 
 Config &Config::getInstance() {
@@ -237,6 +237,14 @@ void Config::setRandomSeed(int value) {
   random_seed = value;
 }
 
+bool Config::getReadInputEarly() const {
+  return read_input_early;
+}
+
+void Config::setReadInputEarly(bool value) {
+  read_input_early = value;
+}
+
 DrawingPath Config::getDrawingPath() const {
   return drawing_path;
 }
@@ -318,6 +326,7 @@ void loadConfig(std::string config) {
   loadText("font_file", &Config::setFontFile);
   loadNumber("random_seed", &Config::setRandomSeed);
   loadDrawingPath();
+  loadFlag("read_input_early", &Config::setReadInputEarly);
 }
 
 } // namespace vn

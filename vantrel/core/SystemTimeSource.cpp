@@ -12,4 +12,8 @@ void SystemTimeSource::sleep(int milliseconds) {
   sleepMilliseconds(milliseconds);
 }
 
+void SystemTimeSource::sleepBeforeShowing(int milliseconds) {
+  sleepBeforeShowingMilliseconds(milliseconds);
+}
+
 } // namespace vn

@@ -6,6 +6,10 @@ namespace vn {
 
 TimeSource::~TimeSource() = default;
 
+void TimeSource::sleepBeforeShowing(int milliseconds) {
+  sleep(milliseconds);
+}
+
 TimeSource &TimeSource::system() {
   static SystemTimeSource system_source;
   return system_source;

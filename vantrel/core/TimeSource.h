@@ -16,6 +16,11 @@ public:
   /// Sleeps for `milliseconds`; returns at once for 0 or less.
   virtual void sleep(int milliseconds) = 0;
 
+  /// Sleeps for about `milliseconds` right before a picture is shown: a
+  /// source whose display shows pictures on a beat of its own may end the
+  /// sleep on the beat nearest. As sleep unless overridden.
+  virtual void sleepBeforeShowing(int milliseconds);
+
   /// The operating system's source, one for the whole program.
   static TimeSource &system();
 };

@@ -76,6 +76,10 @@ void sleepMilliseconds(int milliseconds) {
                    step_before_waking);
 }
 
+void sleepBeforeShowingMilliseconds(int milliseconds) {
+  sleepMilliseconds(milliseconds);
+}
+
 void askForPromptWakeUps() {
   thread_local bool asked = false;
   if (!asked) {

@@ -11,6 +11,14 @@ namespace vn {
 /// Waits about `milliseconds`, the page running meanwhile.
 void givePageTurn(int milliseconds);
 
+/// Waits, the page running meanwhile, for the display's refresh nearest to
+/// `milliseconds` from now, and returns in that refresh's animation frame,
+/// before the page is painted: what the canvas gets then is shown in that
+/// refresh. Should no refresh come within two refreshes of that time, returns
+/// then. False at once, without waiting, where the page gets no animation
+/// frames (no page, or a hidden tab).
+bool givePageTurnUntilRefresh(int milliseconds);
+
 /// Gives the page a turn if it has had none for a while: a game that cannot
 /// keep up never sleeps, and the page would freeze.
 void givePageTurnIfOverdue();

@@ -36,6 +36,12 @@ void sleepMilliseconds(int milliseconds) {
   }
 }
 
+void sleepBeforeShowingMilliseconds(int milliseconds) {
+  if (milliseconds > 0 && !givePageTurnUntilRefresh(milliseconds)) {
+    sleepMilliseconds(milliseconds);
+  }
+}
+
 // A page has no timer resolution to ask for.
 int beginTimerPeriod(int) {
   return 0;
