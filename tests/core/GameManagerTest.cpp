@@ -278,12 +278,12 @@ const std::vector<PacingCase> PACING_CASES = {
      {"   2 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
     {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {0}, {}},
     // Reading late, the second frame's work outgrows the guess that the
-    // backward step left: shown late, but the game kept up.
+    // backward step left: shown at once, late, but the game kept up.
     {"BackwardClockStepSleepsAtMostOneFrame",
      33,
      {{-5000000, 0}, {23000, 0}},
      {33, 10},
-     {33, 31},
+     {33, 31, 0},
      {}},
     {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {30, 27, 2}, {}},
     {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}, {}},
@@ -355,10 +355,10 @@ public:
     SimulatedTimeSource::sleep(milliseconds);
   }
 
-  void sleepBeforeShowing(int milliseconds) override {
+  bool sleepBeforeShowing(int milliseconds) override {
     timeline.push_back("sleep " + std::to_string(milliseconds) + " before showing at " +
                        std::to_string(now()));
-    SimulatedTimeSource::sleepBeforeShowing(milliseconds);
+    return SimulatedTimeSource::sleepBeforeShowing(milliseconds);
   }
 
 private:
@@ -406,21 +406,41 @@ protected:
 TEST_F(FrameOrderTest, ReadsTheInputAfterTheFirstSleepAndShowsAtTheDeadline) {
   game.run();
 
-  EXPECT_EQ(timeline,
-            (std::vector<std::string>{
-                // No work measured yet: read at once.
-                "read at 0", "sleep 32 before showing at 1000",
-                // Shown at 33 000; the guess is 1 ms of work and 2 of margin.
-                "sleep 30 at 33000", "read at 63000", "sleep 2 before showing at 64000",
-                // Shown at 66 000; 4 ms of work, 1 more than the guess.
-                "sleep 30 at 66000", "read at 96000",
-                // Shown at once at 100 000, late; the guess grows to 4 + 2 ms.
-                "sleep 27 at 100000", "read at 127000", "sleep 5 before showing at 128000"}));
+  EXPECT_EQ(timeline, (std::vector<std::string>{
+                          // No work measured yet: read at once.
+                          "read at 0", "sleep 32 before showing at 1000",
+                          // Shown at 33 000; the guess is 1 ms of work and 2 of margin.
+                          "sleep 30 at 33000", "read at 63000", "sleep 2 before showing at 64000",
+                          // Shown at 66 000; 4 ms of work, 1 more than the guess.
+                          "sleep 30 at 66000", "read at 96000",
+                          // Shown at once at 100 000, late; the guess grows to 4 + 2 ms.
+                          "sleep 0 before showing at 100000", "sleep 27 at 100000",
+                          "read at 127000", "sleep 5 before showing at 128000"}));
   // Shown at 133 000, 33 ms after the late frame, its deadline.
   EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3})) << "each frame shown once";
   EXPECT_FALSE(test::logContains("Can't keep up!")) << "the late frame's work fitted in its frame";
   EXPECT_EQ(timed.now(), 133000);
   EXPECT_EQ(game.getStepCount(), 4);
+}
+
+TEST_F(FrameOrderTest, OnADisplayBeatEveryFrameLastsWholeBeatsWithNoOversleepToMakeUp) {
+  timed.setShowingBeat(16667); // a 60 Hz display
+
+  game.run();
+
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{
+                "read at 0", "sleep 32 before showing at 1000",
+                // Shown on the second beat, 33 334: 0.334 ms after the 33 ms
+                // that the sleep was asked for, and the next sleeps are as long.
+                "sleep 30 at 33334", "read at 63334", "sleep 2 before showing at 64334",
+                // Shown at 66 668, two beats later.
+                "sleep 30 at 66668", "read at 96668", "sleep 0 before showing at 100668",
+                // Late: shown on the next beat, 116 669, and the next frame
+                // is two beats after it.
+                "sleep 27 at 116669", "read at 143669", "sleep 5 before showing at 144669"}));
+  EXPECT_EQ(timed.now(), 150003);
+  EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(FrameOrderTest, ReadingEarlyReadsAtTheStartAndSleepsOnlyAfterTheWork) {

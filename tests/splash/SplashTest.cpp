@@ -60,7 +60,7 @@ struct Sighting {
 /// iteration: the loop sleeps there, after update and draw, before showing.
 class WorldWatch : public test::SimulatedTimeSource {
 public:
-  void sleepBeforeShowing(int milliseconds) override {
+  bool sleepBeforeShowing(int milliseconds) override {
     std::vector<Sighting> &seen = timeline[GameManager::getInstance().getStepCount() + 1];
     const ObjectList objects = WorldManager::getInstance().getAllObjects(true);
     for (ObjectListIterator it(&objects); !it.isDone(); it.next()) {
@@ -69,7 +69,7 @@ public:
       seen.push_back({object->getType(), object->getPosition(), sprite->getWidth(),
                       sprite->getColor(), object->getSpriteIndex()});
     }
-    SimulatedTimeSource::sleepBeforeShowing(milliseconds);
+    return SimulatedTimeSource::sleepBeforeShowing(milliseconds);
   }
 
   /// The sighting of `type` at the end of `iteration`; one at NOWHERE when absent.

@@ -24,13 +24,19 @@ public:
 
   int now() const override;
   void sleep(int milliseconds) override;
-  void sleepBeforeShowing(int milliseconds) override;
+  /// Ends on the showing beat, when there is one, and says so.
+  bool sleepBeforeShowing(int milliseconds) override;
 
   /// Moves the time on by `microseconds`, or back when negative.
   void advance(int microseconds);
 
   /// The next sleep lasts `microseconds` longer than asked (shorter when negative).
   void setNextOversleep(int microseconds);
+
+  /// From now on a sleep before showing ends, as a page's does, on the beat
+  /// of `period` microseconds (counted from time 0) nearest to its end, and
+  /// one of 0 ms on the next beat; 0 stops the beat.
+  void setShowingBeat(int period);
 
   /// Every sleep asked for, in milliseconds, in order.
   std::vector<int> getSleeps() const;
@@ -43,6 +49,7 @@ private:
 
   std::uint32_t time;
   int next_oversleep;
+  int showing_beat = 0;
   std::vector<Sleep> sleeps;
 };
 

@@ -200,27 +200,36 @@ int GameManager::sleepBeforeWork(const Clock &clock, int adjust_time, const Work
 int GameManager::paceFrame(const Clock &clock, int adjust_time, int slept) {
   const int loop_time = clock.split();
   const std::int64_t frame = frameMicroseconds();
-  std::int64_t sleep_time = frame - loop_time - adjust_time;
   // A clock stepped backwards makes loop_time negative; never sleep past one frame.
-  sleep_time = std::min(sleep_time, frame);
-
+  const std::int64_t sleep_time = std::min(frame - loop_time - adjust_time, frame);
   if (sleep_time > 0) {
-    Clock sleep_clock(*time_source);
-    time_source->sleepBeforeShowing(static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
-    std::int64_t overslept = sleep_clock.split() - sleep_time;
-    return static_cast<int>(std::max<std::int64_t>(overslept, 0));
+    return sleepBeforeShowing(sleep_time);
   }
-  // Only work that filled the whole frame is the game's not keeping up: a
-  // frame whose work outgrew its guess after the sleep before it is shown at
-  // once, and the guess grows.
   const std::int64_t work_time = static_cast<std::int64_t>(loop_time) - slept;
-  // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
-  if (adjust_time == 0 && frame_time > 0 && work_time >= frame) {
+  if (frame_time > 0 && work_time < frame) {
+    // The work outgrew what was left of the frame (its guess, or the
+    // oversleep correction), not the frame: shown at once, on a display with
+    // a beat of its own on the next beat.
+    time_source->sleepBeforeShowing(0);
+  } else if (adjust_time == 0 && frame_time > 0) {
+    // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
     LogManager::getInstance().writeLog(
         "GameManager::run(): Can't keep up! frame_time %d ms, split %d ms", frame_time,
         static_cast<int>(work_time / MICROSECONDS_PER_MILLISECOND));
   }
   return 0;
+}
+
+int GameManager::sleepBeforeShowing(std::int64_t sleep_time) {
+  const Clock sleep_clock(*time_source);
+  if (time_source->sleepBeforeShowing(
+          static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND))) {
+    // The display's beat keeps the time: frames last whole beats, and there
+    // is no oversleep to make up.
+    return 0;
+  }
+  const std::int64_t overslept = sleep_clock.split() - sleep_time;
+  return static_cast<int>(std::max<std::int64_t>(overslept, 0));
 }
 
 std::int64_t GameManager::frameMicroseconds() const {

@@ -92,6 +92,10 @@ private:
   /// weighs against the frame.
   int paceFrame(const Clock &clock, int adjust_time, int slept);
 
+  /// Sleeps `sleep_time` microseconds before showing; returns the next
+  /// adjust time.
+  int sleepBeforeShowing(std::int64_t sleep_time);
+
   /// frame_time in microseconds.
   std::int64_t frameMicroseconds() const;
 

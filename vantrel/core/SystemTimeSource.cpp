@@ -12,8 +12,8 @@ void SystemTimeSource::sleep(int milliseconds) {
   sleepMilliseconds(milliseconds);
 }
 
-void SystemTimeSource::sleepBeforeShowing(int milliseconds) {
-  sleepBeforeShowingMilliseconds(milliseconds);
+bool SystemTimeSource::sleepBeforeShowing(int milliseconds) {
+  return sleepBeforeShowingMilliseconds(milliseconds);
 }
 
 } // namespace vn

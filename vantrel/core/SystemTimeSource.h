@@ -11,7 +11,7 @@ public:
   int now() const override;
   void sleep(int milliseconds) override;
   /// On the platform's display beat (see sleepBeforeShowingMilliseconds).
-  void sleepBeforeShowing(int milliseconds) override;
+  bool sleepBeforeShowing(int milliseconds) override;
 };
 
 } // namespace vn

@@ -6,8 +6,9 @@ namespace vn {
 
 TimeSource::~TimeSource() = default;
 
-void TimeSource::sleepBeforeShowing(int milliseconds) {
+bool TimeSource::sleepBeforeShowing(int milliseconds) {
   sleep(milliseconds);
+  return false;
 }
 
 TimeSource &TimeSource::system() {

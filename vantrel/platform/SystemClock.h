@@ -17,13 +17,14 @@ int readHourMicroseconds();
 /// itself, not whenever the system wakes the thread after it.
 void sleepMilliseconds(int milliseconds);
 
-/// Sleeps for about `milliseconds` before the game loop shows a picture. The
-/// desktop's is sleepMilliseconds: the window shows a picture as it is
-/// handed over. A page's ends in the display's refresh nearest to the
-/// milliseconds' end, and the picture put on the canvas then is painted in
-/// that refresh; where the page gets no refreshes (a hidden tab) it ends as
+/// Sleeps for about `milliseconds` before the game loop shows a picture; true
+/// when the display's refresh ended it. The desktop's is sleepMilliseconds,
+/// and false: the window shows a picture as it is handed over. A page's ends
+/// in the display's refresh nearest to the milliseconds' end (0 milliseconds:
+/// the next), and the picture put on the canvas then is painted in that
+/// refresh; where the page gets no refreshes (a hidden tab) it sleeps as
 /// sleepMilliseconds does.
-void sleepBeforeShowingMilliseconds(int milliseconds);
+bool sleepBeforeShowingMilliseconds(int milliseconds);
 
 /// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,
 /// TIMER_PERIOD_REFUSED otherwise.

@@ -76,8 +76,9 @@ void sleepMilliseconds(int milliseconds) {
                    step_before_waking);
 }
 
-void sleepBeforeShowingMilliseconds(int milliseconds) {
+bool sleepBeforeShowingMilliseconds(int milliseconds) {
   sleepMilliseconds(milliseconds);
+  return false;
 }
 
 void askForPromptWakeUps() {

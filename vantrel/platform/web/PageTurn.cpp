@@ -10,64 +10,133 @@ const double MOST_MILLISECONDS_WITHOUT_TURN = 100;
 
 double last_turn_end = 0;
 
-// One animation frame loop for the page's life notes when each refresh
-// begins and the refresh period (the median of the recent ones, so that a
-// refresh the page missed does not count as one long period); a wait is
-// woken by the first refresh closer to its end than the one after.
-EM_ASYNC_JS(int, waitForRefreshNear, (double milliseconds), {
+// The page's display refreshes, followed by one animation frame loop for the
+// page's life: when the last one began, whether it is still to be painted
+// (its animation frames are running), the refresh period (the median of the
+// recent ones, so that a refresh the page missed does not count as a long
+// period), and what is waiting for a refresh. Undefined without a visible
+// page.
+EM_JS(int, vn_page_refreshes, (), {
   if (typeof document === 'undefined' || typeof requestAnimationFrame === 'undefined' ||
       document.visibilityState === 'hidden') {
     return 0;
   }
-  if (!Module.vantrelRefresh) {
-    const refresh = {last: 0, period: 1000 / 60, periods: [], waiter: null};
-    const PERIODS_KEPT = 15;
-    const LONGEST_PERIOD = 100;
-    const onRefresh = (time) => {
-      const period = time - refresh.last;
-      if (refresh.last > 0 && period > 0 && period < LONGEST_PERIOD) {
-        refresh.periods.push(period);
-        if (refresh.periods.length > PERIODS_KEPT) {
-          refresh.periods.shift();
-        }
-        const sorted = [...refresh.periods].sort((a, b) => a - b);
-        refresh.period = sorted[sorted.length >> 1];
-      }
-      refresh.last = time;
-      const waiter = refresh.waiter;
-      if (waiter && time >= waiter.end - refresh.period / 2) {
-        waiter.wake();
-      }
-      requestAnimationFrame(onRefresh);
-    };
-    requestAnimationFrame(onRefresh);
-    Module.vantrelRefresh = refresh;
+  if (Module.vantrelRefreshes) {
+    return 1;
   }
-  const refresh = Module.vantrelRefresh;
-  await new Promise((resolve) => {
-    const backstop = setTimeout(() => waiter.wake(), milliseconds + 2 * refresh.period);
-    const waiter = {
-      end: performance.now() + milliseconds,
-      wake: () => {
-        clearTimeout(backstop);
-        refresh.waiter = null;
-        resolve();
-      },
-    };
-    refresh.waiter = waiter;
-  });
+  const refreshes = {last: 0, unpainted: false, period: 1000 / 60, periods: [], waiters: []};
+  const PERIODS_KEPT = 15;
+  const LONGEST_PERIOD = 100;
+  // Posted from an animation frame, a message arrives once the refresh is painted.
+  const painted = new MessageChannel();
+  painted.port1.onmessage = () => { refreshes.unpainted = false; };
+  const onRefresh = (time) => {
+    const period = time - refreshes.last;
+    if (refreshes.last > 0 && period > 0 && period < LONGEST_PERIOD) {
+      refreshes.periods.push(period);
+      if (refreshes.periods.length > PERIODS_KEPT) {
+        refreshes.periods.shift();
+      }
+      const sorted = [...refreshes.periods].sort((a, b) => a - b);
+      refreshes.period = sorted[sorted.length >> 1];
+    }
+    refreshes.last = time;
+    refreshes.unpainted = true;
+    painted.port2.postMessage(0);
+    // A program woken here may wait again at once, on a fresh list.
+    const due = refreshes.waiters;
+    refreshes.waiters = [];
+    for (const waiter of due) {
+      if (!waiter(time)) {
+        refreshes.waiters.push(waiter);
+      }
+    }
+    requestAnimationFrame(onRefresh);
+  };
+  requestAnimationFrame(onRefresh);
+  Module.vantrelRefreshes = refreshes;
   return 1;
+});
+
+// The two waits below resume the program as emscripten_sleep does, through
+// callUserCallback, so that the runtime exits when the program has ended;
+// their names are among ASYNCIFY_IMPORTS (Platform.cmake).
+
+// Waits `milliseconds` on a timer, but returns in an animation frame that
+// comes after then: after a key press the browser holds timers back until it
+// has painted the next refresh, which would leave the frame no time.
+EM_JS(void, vn_page_wait, (double milliseconds), {
+  Asyncify.handleSleep((wakeUp) => {
+    const refreshes = Module.vantrelRefreshes;
+    const end = performance.now() + milliseconds;
+    let waiting = true;
+    const wake = () => {
+      waiting = false;
+      callUserCallback(wakeUp);
+    };
+    const timer = setTimeout(wake, milliseconds);
+    if (refreshes && document.visibilityState !== 'hidden') {
+      refreshes.waiters.push(() => {
+        if (waiting && performance.now() >= end) {
+          clearTimeout(timer);
+          wake();
+        }
+        return !waiting;
+      });
+    }
+  });
+});
+
+// Whether the refresh whose animation frames are running is the one nearest
+// to `milliseconds` from now: no later one begins less than half a period
+// before then.
+EM_JS(int, vn_page_refresh_running_is_nearest, (double milliseconds), {
+  const refreshes = Module.vantrelRefreshes;
+  return refreshes.unpainted &&
+      refreshes.last + refreshes.period / 2 >= performance.now() + milliseconds ? 1 : 0;
+});
+
+// Waits for the first refresh to begin no more than half a period before
+// `milliseconds` from now, and returns in its animation frame; or on a timer
+// two periods after then, should no refresh come.
+EM_JS(void, vn_page_wait_for_refresh, (double milliseconds), {
+  Asyncify.handleSleep((wakeUp) => {
+    const refreshes = Module.vantrelRefreshes;
+    const end = performance.now() + milliseconds;
+    let waiting = true;
+    const wake = () => {
+      waiting = false;
+      callUserCallback(wakeUp);
+    };
+    const backstop = setTimeout(wake, milliseconds + 2 * refreshes.period);
+    refreshes.waiters.push((time) => {
+      if (waiting && time >= end - refreshes.period / 2) {
+        clearTimeout(backstop);
+        wake();
+      }
+      return !waiting;
+    });
+  });
 });
 } // namespace
 
 void givePageTurn(int milliseconds) {
-  emscripten_sleep(static_cast<unsigned int>(milliseconds > 0 ? milliseconds : 0));
+  const double asked = milliseconds > 0 ? milliseconds : 0;
+  if (vn_page_refreshes() != 0) {
+    vn_page_wait(asked);
+  } else {
+    emscripten_sleep(static_cast<unsigned int>(asked));
+  }
   last_turn_end = emscripten_get_now();
 }
 
 bool givePageTurnUntilRefresh(int milliseconds) {
-  if (waitForRefreshNear(milliseconds) == 0) {
+  if (vn_page_refreshes() == 0) {
     return false;
+  }
+  const double asked = milliseconds > 0 ? milliseconds : 0;
+  if (vn_page_refresh_running_is_nearest(asked) == 0) {
+    vn_page_wait_for_refresh(asked);
   }
   last_turn_end = emscripten_get_now();
   return true;

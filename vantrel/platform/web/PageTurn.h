@@ -8,15 +8,16 @@ namespace vn {
 /// under ASYNCIFY).
 ///@{
 
-/// Waits about `milliseconds`, the page running meanwhile.
+/// Waits about `milliseconds`, the page running meanwhile; on a visible page
+/// it may end in an animation frame after then, before the refresh is painted.
 void givePageTurn(int milliseconds);
 
 /// Waits, the page running meanwhile, for the display's refresh nearest to
-/// `milliseconds` from now, and returns in that refresh's animation frame,
-/// before the page is painted: what the canvas gets then is shown in that
-/// refresh. Should no refresh come within two refreshes of that time, returns
-/// then. False at once, without waiting, where the page gets no animation
-/// frames (no page, or a hidden tab).
+/// `milliseconds` from now (the one whose animation frame is running, if it
+/// is the nearest), and returns before that refresh is painted: what the
+/// canvas gets then is shown in it. Should no refresh come within two
+/// refreshes of that time, returns then. False at once, without waiting,
+/// where the page gets no animation frames (no page, or a hidden tab).
 bool givePageTurnUntilRefresh(int milliseconds);
 
 /// Gives the page a turn if it has had none for a while: a game that cannot

@@ -36,10 +36,12 @@ void sleepMilliseconds(int milliseconds) {
   }
 }
 
-void sleepBeforeShowingMilliseconds(int milliseconds) {
-  if (milliseconds > 0 && !givePageTurnUntilRefresh(milliseconds)) {
-    sleepMilliseconds(milliseconds);
+bool sleepBeforeShowingMilliseconds(int milliseconds) {
+  if (givePageTurnUntilRefresh(milliseconds)) {
+    return true;
   }
+  sleepMilliseconds(milliseconds);
+  return false;
 }
 
 // A page has no timer resolution to ask for.
