@@ -14,8 +14,8 @@ double last_turn_end = 0;
 // page's life: when the last one began, whether it is still to be painted
 // (its animation frames are running), the refresh period (the median of the
 // recent ones, so that a refresh the page missed does not count as a long
-// period), and what is waiting for a refresh. Undefined without a visible
-// page.
+// period), and what is waiting for a refresh. Started on first use; 0 where
+// the page gets no animation frames (no page, or a hidden tab).
 EM_JS(int, vn_page_refreshes, (), {
   if (typeof document === 'undefined' || typeof requestAnimationFrame === 'undefined' ||
       document.visibilityState === 'hidden') {
@@ -58,35 +58,6 @@ EM_JS(int, vn_page_refreshes, (), {
   return 1;
 });
 
-// The two waits below resume the program as emscripten_sleep does, through
-// callUserCallback, so that the runtime exits when the program has ended;
-// their names are among ASYNCIFY_IMPORTS (Platform.cmake).
-
-// Waits `milliseconds` on a timer, but returns in an animation frame that
-// comes after then: after a key press the browser holds timers back until it
-// has painted the next refresh, which would leave the frame no time.
-EM_JS(void, vn_page_wait, (double milliseconds), {
-  Asyncify.handleSleep((wakeUp) => {
-    const refreshes = Module.vantrelRefreshes;
-    const end = performance.now() + milliseconds;
-    let waiting = true;
-    const wake = () => {
-      waiting = false;
-      callUserCallback(wakeUp);
-    };
-    const timer = setTimeout(wake, milliseconds);
-    if (refreshes && document.visibilityState !== 'hidden') {
-      refreshes.waiters.push(() => {
-        if (waiting && performance.now() >= end) {
-          clearTimeout(timer);
-          wake();
-        }
-        return !waiting;
-      });
-    }
-  });
-});
-
 // Whether the refresh whose animation frames are running is the one nearest
 // to `milliseconds` from now: no later one begins less than half a period
 // before then.
@@ -96,10 +67,16 @@ EM_JS(int, vn_page_refresh_running_is_nearest, (double milliseconds), {
       refreshes.last + refreshes.period / 2 >= performance.now() + milliseconds ? 1 : 0;
 });
 
-// Waits for the first refresh to begin no more than half a period before
-// `milliseconds` from now, and returns in its animation frame; or on a timer
-// two periods after then, should no refresh come.
-EM_JS(void, vn_page_wait_for_refresh, (double milliseconds), {
+// Without `until_refresh`, waits `milliseconds` on a timer, but returns in an
+// animation frame that comes after then: after a key press the browser holds
+// timers back until it has painted the next refresh, which would leave the
+// frame no time. With it, waits for the first refresh to begin no more than
+// half a period before then and returns in its animation frame; or on a
+// timer two periods after then, should no refresh come. Resumes the program
+// as emscripten_sleep does, through callUserCallback, so that the runtime
+// exits when the program has ended; its name is among ASYNCIFY_IMPORTS
+// (Platform.cmake).
+EM_JS(void, vn_page_wait, (double milliseconds, int until_refresh), {
   Asyncify.handleSleep((wakeUp) => {
     const refreshes = Module.vantrelRefreshes;
     const end = performance.now() + milliseconds;
@@ -108,10 +85,11 @@ EM_JS(void, vn_page_wait_for_refresh, (double milliseconds), {
       waiting = false;
       callUserCallback(wakeUp);
     };
-    const backstop = setTimeout(wake, milliseconds + 2 * refreshes.period);
+    const timer = setTimeout(wake, until_refresh ? milliseconds + 2 * refreshes.period : milliseconds);
     refreshes.waiters.push((time) => {
-      if (waiting && time >= end - refreshes.period / 2) {
-        clearTimeout(backstop);
+      const due = until_refresh ? time >= end - refreshes.period / 2 : performance.now() >= end;
+      if (waiting && due) {
+        clearTimeout(timer);
         wake();
       }
       return !waiting;
@@ -123,7 +101,7 @@ EM_JS(void, vn_page_wait_for_refresh, (double milliseconds), {
 void givePageTurn(int milliseconds) {
   const double asked = milliseconds > 0 ? milliseconds : 0;
   if (vn_page_refreshes() != 0) {
-    vn_page_wait(asked);
+    vn_page_wait(asked, 0);
   } else {
     emscripten_sleep(static_cast<unsigned int>(asked));
   }
@@ -136,7 +114,7 @@ bool givePageTurnUntilRefresh(int milliseconds) {
   }
   const double asked = milliseconds > 0 ? milliseconds : 0;
   if (vn_page_refresh_running_is_nearest(asked) == 0) {
-    vn_page_wait_for_refresh(asked);
+    vn_page_wait(asked, 1);
   }
   last_turn_end = emscripten_get_now();
   return true;

@@ -13,7 +13,7 @@ set(VANTREL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # its files (see vantrel_web_page); a program run by Node reads the disk.
 target_link_options(vantrel INTERFACE
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[vn_page_wait,vn_page_wait_for_refresh]"
+  -sASYNCIFY_IMPORTS=[vn_page_wait]
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${VANTREL_CMAKE_DIR}/library_vantrel.js>")
 set_property(TARGET vantrel APPEND PROPERTY INTERFACE_LINK_DEPENDS
