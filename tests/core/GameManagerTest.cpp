@@ -252,11 +252,11 @@ const std::string CANNOT_KEEP_UP = "GameManager::run(): Can't keep up! frame_tim
 
 // Reading late, the first frame has no measured work to leave time for and
 // sleeps only after it; from the second on, the sleep before the work leaves
-// the longest work so far and WorkGuess's margin of 2 ms.
+// the longest work so far and WorkGuess's margin of 1 ms.
 const std::vector<PacingCase> PACING_CASES = {
-    {"SleepsTheRestOfTheFrame", 33, {{23000, 0}, {0, 0}}, {10, 33}, {10, 8, 25}, {}},
-    {"OversleepShortensTheNextSleep", 33, {{23000, 2000}, {23000, 0}}, {10, 8}, {10, 6, 2}, {}},
-    {"UndersleepIsNotMadeUp", 33, {{23000, -3000}, {23000, 0}}, {10, 10}, {10, 8, 2}, {}},
+    {"SleepsTheRestOfTheFrame", 33, {{23000, 0}, {0, 0}}, {10, 33}, {10, 9, 24}, {}},
+    {"OversleepShortensTheNextSleep", 33, {{23000, 2000}, {23000, 0}}, {10, 8}, {10, 7, 1}, {}},
+    {"UndersleepIsNotMadeUp", 33, {{23000, -3000}, {23000, 0}}, {10, 10}, {10, 9, 1}, {}},
     {"SlowIterationCannotKeepUp",
      33,
      {{40000, 0}, {40999, 0}},
@@ -274,7 +274,7 @@ const std::vector<PacingCase> PACING_CASES = {
      33,
      {{23000, 2000}, {40000, 0}, {40000, 0}},
      {10},
-     {10, 6},
+     {10, 7},
      {"   2 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
     {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {0}, {}},
     // Reading late, the second frame's work outgrows the guess that the
@@ -283,9 +283,9 @@ const std::vector<PacingCase> PACING_CASES = {
      33,
      {{-5000000, 0}, {23000, 0}},
      {33, 10},
-     {33, 31, 0},
+     {33, 32, 0},
      {}},
-    {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {30, 27, 2}, {}},
+    {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {30, 28, 1}, {}},
     {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}, {}},
 };
 
@@ -409,17 +409,17 @@ TEST_F(FrameOrderTest, ReadsTheInputAfterTheFirstSleepAndShowsAtTheDeadline) {
   EXPECT_EQ(timeline, (std::vector<std::string>{
                           // No work measured yet: read at once.
                           "read at 0", "sleep 32 before showing at 1000",
-                          // Shown at 33 000; the guess is 1 ms of work and 2 of margin.
-                          "sleep 30 at 33000", "read at 63000", "sleep 2 before showing at 64000",
-                          // Shown at 66 000; 4 ms of work, 1 more than the guess.
-                          "sleep 30 at 66000", "read at 96000",
-                          // Shown at once at 100 000, late; the guess grows to 4 + 2 ms.
-                          "sleep 0 before showing at 100000", "sleep 27 at 100000",
-                          "read at 127000", "sleep 5 before showing at 128000"}));
-  // Shown at 133 000, 33 ms after the late frame, its deadline.
+                          // Shown at 33 000; the guess is 1 ms of work and 1 of margin.
+                          "sleep 31 at 33000", "read at 64000", "sleep 1 before showing at 65000",
+                          // Shown at 66 000; 4 ms of work, 2 more than the guess.
+                          "sleep 31 at 66000", "read at 97000",
+                          // Shown at once at 101 000, late; the guess grows to 4 + 1 ms.
+                          "sleep 0 before showing at 101000", "sleep 28 at 101000",
+                          "read at 129000", "sleep 4 before showing at 130000"}));
+  // Shown at 134 000, 33 ms after the late frame, its deadline.
   EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3})) << "each frame shown once";
   EXPECT_FALSE(test::logContains("Can't keep up!")) << "the late frame's work fitted in its frame";
-  EXPECT_EQ(timed.now(), 133000);
+  EXPECT_EQ(timed.now(), 134000);
   EXPECT_EQ(game.getStepCount(), 4);
 }
 
@@ -433,12 +433,12 @@ TEST_F(FrameOrderTest, OnADisplayBeatEveryFrameLastsWholeBeatsWithNoOversleepToM
                 "read at 0", "sleep 32 before showing at 1000",
                 // Shown on the second beat, 33 334: 0.334 ms after the 33 ms
                 // that the sleep was asked for, and the next sleeps are as long.
-                "sleep 30 at 33334", "read at 63334", "sleep 2 before showing at 64334",
+                "sleep 31 at 33334", "read at 64334", "sleep 1 before showing at 65334",
                 // Shown at 66 668, two beats later.
-                "sleep 30 at 66668", "read at 96668", "sleep 0 before showing at 100668",
+                "sleep 31 at 66668", "read at 97668", "sleep 0 before showing at 101668",
                 // Late: shown on the next beat, 116 669, and the next frame
                 // is two beats after it.
-                "sleep 27 at 116669", "read at 143669", "sleep 5 before showing at 144669"}));
+                "sleep 28 at 116669", "read at 144669", "sleep 4 before showing at 145669"}));
   EXPECT_EQ(timed.now(), 150003);
   EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3}));
 }
@@ -503,8 +503,8 @@ TEST_F(IterationTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   EXPECT_EQ(witness->getPosition(), Position(13, 10)) << "moved in every update, the last too";
   EXPECT_TRUE(contains(test::readLines(LOGFILE_NAME), "   2 GraphicsManager not started!"))
       << "the last iteration still refreshed the display";
-  EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 31, 2, 31, 2}))
-      << "and paced its frame: no work to leave time for, then 2 ms of margin before showing";
+  EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 32, 1, 32, 1}))
+      << "and paced its frame: no work to leave time for, then 1 ms of margin before showing";
   EXPECT_EQ(game.getStepCount(), 3);
   EXPECT_TRUE(game.getGameOver());
 }

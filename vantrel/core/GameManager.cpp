@@ -206,13 +206,14 @@ int GameManager::paceFrame(const Clock &clock, int adjust_time, int slept) {
     return sleepBeforeShowing(sleep_time);
   }
   const std::int64_t work_time = static_cast<std::int64_t>(loop_time) - slept;
-  if (frame_time > 0 && work_time < frame) {
-    // The work outgrew what was left of the frame (its guess, or the
-    // oversleep correction), not the frame: shown at once, on a display with
-    // a beat of its own on the next beat.
-    time_source->sleepBeforeShowing(0);
-  } else if (adjust_time == 0 && frame_time > 0) {
-    // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
+  if (slept > 0 && work_time < frame) {
+    // The work outgrew its guess, not the frame: shown on the display's next
+    // beat (the next millisecond tick on the desktop: the deadline, when the
+    // work ended less than a millisecond before it).
+    return sleepBeforeShowing(0);
+  }
+  // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
+  if (adjust_time == 0 && frame_time > 0 && work_time >= frame) {
     LogManager::getInstance().writeLog(
         "GameManager::run(): Can't keep up! frame_time %d ms, split %d ms", frame_time,
         static_cast<int>(work_time / MICROSECONDS_PER_MILLISECOND));

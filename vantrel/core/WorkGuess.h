@@ -12,10 +12,8 @@ namespace vn {
 /// than the guess raises it for the second that follows.
 class WorkGuess {
 public:
-  /// Readings are whole milliseconds: a work that reads n took less than
-  /// n + 1, and the sleep after it needs a millisecond of its own to end on
-  /// its deadline's tick.
-  static const std::int64_t MARGIN_MICROSECONDS = 2000;
+  /// Readings are whole milliseconds: a work that reads n took less than n + 1.
+  static const std::int64_t MARGIN_MICROSECONDS = 1000;
 
   /// For frames of `frame_time` milliseconds. Until a frame has been
   /// measured the guess is the whole frame.
