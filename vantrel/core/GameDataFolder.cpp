@@ -49,7 +49,8 @@ std::string gameDataFolder(const std::string &game_name) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    log.writeLog("gameDataFolder(): cannot make '%s': %s", folder.c_str(), error.message().c_str());
+    log.writeLog("gameDataFolder(): cannot make '%s': %s", folder.c_str(),
+                 error.message().c_str());
     return "";
   }
   return folder;
