@@ -10,11 +10,11 @@ const double MOST_MILLISECONDS_WITHOUT_TURN = 100;
 
 double last_turn_end = 0;
 
-// The page's display refreshes, followed by one animation frame loop for the
-// page's life: when the last one began, whether it is still to be painted
-// (its animation frames are running), the refresh period (the median of the
-// recent ones, so that a refresh the page missed does not count as a long
-// period), and what is waiting for a refresh. Started on first use; 0 where
+// Follows the display's refreshes with one animation frame loop for the
+// page's life, noting when the last one began, whether it is still to be
+// painted (its animation frames are running), the refresh period (the median
+// of the recent ones, so that a refresh the page missed does not count as a
+// long period), and what waits for a refresh. Started on first use; 0 where
 // the page gets no animation frames (no page, or a hidden tab).
 EM_JS(int, vn_page_refreshes, (), {
   if (typeof document === 'undefined' || typeof requestAnimationFrame === 'undefined' ||
@@ -73,9 +73,9 @@ EM_JS(int, vn_page_refresh_running_is_nearest, (double milliseconds), {
 // frame no time. With it, waits for the first refresh to begin no more than
 // half a period before then and returns in its animation frame; or on a
 // timer two periods after then, should no refresh come. Resumes the program
-// as emscripten_sleep does, through callUserCallback, so that the runtime
-// exits when the program has ended; its name is among ASYNCIFY_IMPORTS
-// (Platform.cmake).
+// as emscripten_sleep does, through callUserCallback (which emscripten_sleep,
+// used below, brings into the page), so that the runtime exits when the
+// program has ended; its name is among ASYNCIFY_IMPORTS (Platform.cmake).
 EM_JS(void, vn_page_wait, (double milliseconds, int until_refresh), {
   Asyncify.handleSleep((wakeUp) => {
     const refreshes = Module.vantrelRefreshes;
