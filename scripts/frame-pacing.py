@@ -63,6 +63,9 @@ def parse_arguments():
                         help="frames of each floor measured first (0: none)")
     parser.add_argument("--drawing", choices=["painted", "per-cell"],
                         help="the drawing path to configure (default: the engine's)")
+    parser.add_argument("--read-input-early", action="store_true",
+                        help="configure the loop to read the input at the start of each frame "
+                             "(read_input_early:true) rather than as late as it can")
     parser.add_argument("--keep", action="store_true",
                         help="keep the run's folder (the frame clock's lines, the game's log, "
                              "the trace) and print where it is")
@@ -332,6 +335,8 @@ def main():
     config = "random_seed:7,\n"
     if arguments.drawing:
         config += f"drawing:{arguments.drawing},\n"
+    if arguments.read_input_early:
+        config += "read_input_early:true,\n"
     (run_dir / "vn-config.txt").write_text(config)
     clock_path = run_dir / "frames.txt"
 

@@ -368,5 +368,28 @@ TEST_F(ConfigTest, DrawingPathIsChosenByName) {
   EXPECT_EQ(drawingPathName(DRAWING_PAINTED), "painted");
 }
 
+TEST_F(ConfigTest, ReadInputEarlyIsAFlagAndKeptWithoutItsKey) {
+  struct Case {
+    const char *file;
+    bool before;
+    bool after;
+  };
+  const Case cases[] = {
+      {"", true, true},
+      {"read_input_early:true,\n", false, true},
+      {"read_input_early:false,\n", true, false},
+      {"read_input_early:TRUE,\n", true, false},
+  };
+  for (const Case &c : cases) {
+    Config::getInstance().setReadInputEarly(c.before);
+    run_dir.writeFile(CONFIG_FILENAME, c.file);
+
+    loadConfig(readConfig());
+
+    EXPECT_EQ(Config::getInstance().getReadInputEarly(), c.after) << c.file;
+  }
+  Config::getInstance().setReadInputEarly(false);
+}
+
 } // namespace
 } // namespace vn

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/InputManager.h"
+#include "vantrel/platform/InputSource.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/world/Box.h"
 #include "vantrel/world/WorldManager.h"
@@ -237,8 +239,9 @@ struct PacingCase {
   const char *name;
   int frame_time;
   std::vector<Iteration> iterations;
-  std::vector<int> sleeps;
-  std::vector<std::string> cannot_keep_up; ///< the step count, then the message
+  std::vector<int> sleeps; ///< reading the input early: one sleep a frame, after the work
+  std::vector<int> sleeps_reading_late;    ///< by default: before the work and after
+  std::vector<std::string> cannot_keep_up; ///< the step count, then the message; in either order
 };
 
 void PrintTo(const PacingCase &test, std::ostream *out) {
@@ -247,13 +250,17 @@ void PrintTo(const PacingCase &test, std::ostream *out) {
 
 const std::string CANNOT_KEEP_UP = "GameManager::run(): Can't keep up! frame_time ";
 
+// Reading late, the first frame has no measured work to leave time for and
+// sleeps only after it; from the second on, the sleep before the work leaves
+// the longest work so far and WorkGuess's margin of 1 ms.
 const std::vector<PacingCase> PACING_CASES = {
-    {"SleepsTheRestOfTheFrame", 33, {{23000, 0}, {0, 0}}, {10, 33}, {}},
-    {"OversleepShortensTheNextSleep", 33, {{23000, 2000}, {23000, 0}}, {10, 8}, {}},
-    {"UndersleepIsNotMadeUp", 33, {{23000, -3000}, {23000, 0}}, {10, 10}, {}},
+    {"SleepsTheRestOfTheFrame", 33, {{23000, 0}, {0, 0}}, {10, 33}, {10, 9, 24}, {}},
+    {"OversleepShortensTheNextSleep", 33, {{23000, 2000}, {23000, 0}}, {10, 8}, {10, 7, 1}, {}},
+    {"UndersleepIsNotMadeUp", 33, {{23000, -3000}, {23000, 0}}, {10, 10}, {10, 9, 1}, {}},
     {"SlowIterationCannotKeepUp",
      33,
      {{40000, 0}, {40999, 0}},
+     {},
      {},
      {"   0 " + CANNOT_KEEP_UP + "33 ms, split 40 ms",
       "   1 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
@@ -261,24 +268,40 @@ const std::vector<PacingCase> PACING_CASES = {
      33,
      {{33000, 0}},
      {},
+     {},
      {"   0 " + CANNOT_KEEP_UP + "33 ms, split 33 ms"}},
     {"SlowIterationRightAfterAnOversleepIsForgiven",
      33,
      {{23000, 2000}, {40000, 0}, {40000, 0}},
      {10},
+     {10, 7},
      {"   2 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
-    {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {}},
-    {"BackwardClockStepSleepsAtMostOneFrame", 33, {{-5000000, 0}, {23000, 0}}, {33, 10}, {}},
-    {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {}},
-    {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}},
+    {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {0}, {}},
+    // Reading late, the second frame's work outgrows the guess that the
+    // backward step left: shown at once, late, but the game kept up.
+    {"BackwardClockStepSleepsAtMostOneFrame",
+     33,
+     {{-5000000, 0}, {23000, 0}},
+     {33, 10},
+     {33, 32, 0},
+     {}},
+    {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {30, 28, 1}, {}},
+    {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}, {}},
 };
 
-class PacingTest : public LoopTest, public testing::WithParamInterface<PacingCase> {};
+/// A row, reading the input early (true) or late.
+using PacingRun = std::tuple<PacingCase, bool>;
+
+class PacingTest : public LoopTest, public testing::WithParamInterface<PacingRun> {
+protected:
+  void TearDown() override { Config::getInstance().setReadInputEarly(false); }
+};
 
 TEST_P(PacingTest, SleepsWhatIsLeftOfTheFrame) {
-  const PacingCase &test = GetParam();
+  const auto &[test, read_input_early] = GetParam();
   Config::getInstance().setFrameTime(test.frame_time);
-  addStepper(static_cast<int>(test.iterations.size()) - 1, [this, &test](int step) {
+  Config::getInstance().setReadInputEarly(read_input_early);
+  addStepper(static_cast<int>(test.iterations.size()) - 1, [this, &test = test](int step) {
     time.advance(test.iterations[static_cast<std::size_t>(step)].work);
     time.setNextOversleep(test.iterations[static_cast<std::size_t>(step)].oversleep);
   });
@@ -286,7 +309,7 @@ TEST_P(PacingTest, SleepsWhatIsLeftOfTheFrame) {
   game.run();
 
   EXPECT_EQ(game.getFrameTime(), test.frame_time);
-  EXPECT_EQ(time.getSleeps(), test.sleeps);
+  EXPECT_EQ(time.getSleeps(), read_input_early ? test.sleeps : test.sleeps_reading_late);
   std::vector<std::string> complaints;
   for (const std::string &line : test::readLines(LOGFILE_NAME)) {
     if (line.find("Can't keep up!") != std::string::npos) {
@@ -296,10 +319,143 @@ TEST_P(PacingTest, SleepsWhatIsLeftOfTheFrame) {
   EXPECT_EQ(complaints, test.cannot_keep_up);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PacingTest, testing::ValuesIn(PACING_CASES),
-                         [](const testing::TestParamInfo<PacingCase> &info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Rows, PacingTest,
+                         testing::Combine(testing::ValuesIn(PACING_CASES), testing::Bool()),
+                         [](const testing::TestParamInfo<PacingRun> &info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "ReadingEarly" : "ReadingLate");
                          });
+
+/// No input; notes in a timeline when the loop reads it.
+class InputReadTimes : public InputSource {
+public:
+  InputReadTimes(const TimeSource &time, std::vector<std::string> &timeline)
+      : time(time), timeline(timeline) {}
+
+  bool pollEvent(InputEvent &) override {
+    timeline.push_back("read at " + std::to_string(time.now()));
+    return false;
+  }
+  bool isKeyPressed(KeyCode) const override { return false; }
+  bool isButtonPressed(PointerButton) const override { return false; }
+  PixelPoint getMousePosition() const override { return {0, 0}; }
+
+private:
+  const TimeSource &time;
+  std::vector<std::string> &timeline;
+};
+
+/// Scripted time that notes its sleeps in the same timeline.
+class SleepTimes : public test::SimulatedTimeSource {
+public:
+  explicit SleepTimes(std::vector<std::string> &timeline) : timeline(timeline) {}
+
+  void sleep(int milliseconds) override {
+    timeline.push_back("sleep " + std::to_string(milliseconds) + " at " + std::to_string(now()));
+    SimulatedTimeSource::sleep(milliseconds);
+  }
+
+  bool sleepBeforeShowing(int milliseconds) override {
+    timeline.push_back("sleep " + std::to_string(milliseconds) + " before showing at " +
+                       std::to_string(now()));
+    return SimulatedTimeSource::sleepBeforeShowing(milliseconds);
+  }
+
+private:
+  std::vector<std::string> &timeline;
+};
+
+/// Four frames of 33 ms whose work takes 1, 1, 4 and 1 ms, timed in one
+/// timeline of input reads and sleeps. Nothing else moves the clock, so each
+/// picture is shown when the sleep before showing ends, or when the work
+/// ends where there is none.
+class FrameOrderTest : public LoopTest {
+protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    game.setTimeSource(timed);
+    InputManager::getInstance().setInputSource(&reads);
+    Config::getInstance().setFrameTime(33);
+    addStepper(3, [this](int step) {
+      const int work[] = {1000, 1000, 4000, 1000};
+      timed.advance(work[step]);
+    });
+  }
+
+  void TearDown() override {
+    InputManager::getInstance().setInputSource(nullptr);
+    Config::getInstance().setReadInputEarly(false);
+  }
+
+  /// The steps whose picture was shown, in order, one entry per showing.
+  static std::vector<int> stepsShown() {
+    std::vector<int> steps;
+    for (const std::string &line : test::readLines(LOGFILE_NAME)) {
+      if (line.find("GraphicsManager not started!") != std::string::npos) {
+        steps.push_back(std::stoi(line));
+      }
+    }
+    return steps;
+  }
+
+  std::vector<std::string> timeline;
+  SleepTimes timed{timeline};
+  InputReadTimes reads{timed, timeline};
+};
+
+TEST_F(FrameOrderTest, ReadsTheInputAfterTheFirstSleepAndShowsAtTheDeadline) {
+  game.run();
+
+  EXPECT_EQ(timeline, (std::vector<std::string>{
+                          // No work measured yet: read at once.
+                          "read at 0", "sleep 32 before showing at 1000",
+                          // Shown at 33 000; the guess is 1 ms of work and 1 of margin.
+                          "sleep 31 at 33000", "read at 64000", "sleep 1 before showing at 65000",
+                          // Shown at 66 000; 4 ms of work, 2 more than the guess.
+                          "sleep 31 at 66000", "read at 97000",
+                          // Shown at once at 101 000, late; the guess grows to 4 + 1 ms.
+                          "sleep 0 before showing at 101000", "sleep 28 at 101000",
+                          "read at 129000", "sleep 4 before showing at 130000"}));
+  // Shown at 134 000, 33 ms after the late frame, its deadline.
+  EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3})) << "each frame shown once";
+  EXPECT_FALSE(test::logContains("Can't keep up!")) << "the late frame's work fitted in its frame";
+  EXPECT_EQ(timed.now(), 134000);
+  EXPECT_EQ(game.getStepCount(), 4);
+}
+
+TEST_F(FrameOrderTest, OnADisplayBeatEveryFrameLastsWholeBeatsWithNoOversleepToMakeUp) {
+  timed.setShowingBeat(16667); // a 60 Hz display
+
+  game.run();
+
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{
+                "read at 0", "sleep 32 before showing at 1000",
+                // Shown on the second beat, 33 334: 0.334 ms after the 33 ms
+                // that the sleep was asked for, and the next sleeps are as long.
+                "sleep 31 at 33334", "read at 64334", "sleep 1 before showing at 65334",
+                // Shown at 66 668, two beats later.
+                "sleep 31 at 66668", "read at 97668", "sleep 0 before showing at 101668",
+                // Late: shown on the next beat, 116 669, and the next frame
+                // is two beats after it.
+                "sleep 28 at 116669", "read at 144669", "sleep 4 before showing at 145669"}));
+  EXPECT_EQ(timed.now(), 150003);
+  EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(FrameOrderTest, ReadingEarlyReadsAtTheStartAndSleepsOnlyAfterTheWork) {
+  Config::getInstance().setReadInputEarly(true);
+
+  game.run();
+
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{"read at 0", "sleep 32 before showing at 1000",
+                                      "read at 33000", "sleep 32 before showing at 34000",
+                                      "read at 66000", "sleep 29 before showing at 70000",
+                                      "read at 99000", "sleep 32 before showing at 100000"}));
+  EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(timed.now(), 132000);
+}
 
 /// Records, in one timeline, the step events it receives and its draws.
 class Witness : public test::EventRecorder {
@@ -347,7 +503,8 @@ TEST_F(IterationTest, GameOverEndsTheLoopAfterTheWholeIteration) {
   EXPECT_EQ(witness->getPosition(), Position(13, 10)) << "moved in every update, the last too";
   EXPECT_TRUE(contains(test::readLines(LOGFILE_NAME), "   2 GraphicsManager not started!"))
       << "the last iteration still refreshed the display";
-  EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 33, 33})) << "and paced its frame";
+  EXPECT_EQ(time.getSleeps(), (std::vector<int>{33, 32, 1, 32, 1}))
+      << "and paced its frame: no work to leave time for, then 1 ms of margin before showing";
   EXPECT_EQ(game.getStepCount(), 3);
   EXPECT_TRUE(game.getGameOver());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include <sys/prctl.h>
@@ -30,6 +32,23 @@ TEST(WakeUps, ASleepDoesItsThreadsStepWhenItLastsLongEnough) {
   stepBeforeWaking(nullptr);
   sleepMilliseconds(10);
   EXPECT_EQ(steps, 1);
+}
+
+TEST(WakeUps, ASleepBeforeShowingEndsOnATickEvenForNoMilliseconds) {
+  const auto nanoseconds = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::int64_t millisecond = 1000000;
+  for (int milliseconds : {0, 0, 2}) {
+    const std::int64_t before = nanoseconds();
+    EXPECT_FALSE(sleepBeforeShowingMilliseconds(milliseconds)) << "no display beat";
+    const std::int64_t after = nanoseconds();
+    // The tick the readings of readHourMicroseconds() show next after the asked time.
+    const std::int64_t tick = (before / millisecond + milliseconds + 1) * millisecond;
+    EXPECT_GE(after, tick) << milliseconds << " ms";
+  }
 }
 
 } // namespace

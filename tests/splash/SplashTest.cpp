@@ -19,6 +19,7 @@
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/input/Key.h"
+#include "vantrel/platform/InputSource.h"
 #include "vantrel/resources/Sprite.h"
 #include "vantrel/splash/Splash.h"
 #include "vantrel/splash/SplashVantrel.h"
@@ -57,10 +58,10 @@ struct Sighting {
 };
 
 /// Scripted time that also writes down the world at the end of every
-/// iteration: the loop sleeps there, after update and draw.
+/// iteration: the loop sleeps there, after update and draw, before showing.
 class WorldWatch : public test::SimulatedTimeSource {
 public:
-  void sleep(int milliseconds) override {
+  bool sleepBeforeShowing(int milliseconds) override {
     std::vector<Sighting> &seen = timeline[GameManager::getInstance().getStepCount() + 1];
     const ObjectList objects = WorldManager::getInstance().getAllObjects(true);
     for (ObjectListIterator it(&objects); !it.isDone(); it.next()) {
@@ -69,7 +70,7 @@ public:
       seen.push_back({object->getType(), object->getPosition(), sprite->getWidth(),
                       sprite->getColor(), object->getSpriteIndex()});
     }
-    SimulatedTimeSource::sleep(milliseconds);
+    return SimulatedTimeSource::sleepBeforeShowing(milliseconds);
   }
 
   /// The sighting of `type` at the end of `iteration`; one at NOWHERE when absent.

@@ -13,10 +13,19 @@ namespace vn::test {
 /// for work done. Readings wrap at 32 bits like the real ones.
 class SimulatedTimeSource : public TimeSource {
 public:
+  /// A sleep as it was asked for.
+  struct Sleep {
+    int start;        ///< the reading when it began
+    int milliseconds; ///< as asked
+    bool before_showing;
+  };
+
   explicit SimulatedTimeSource(int start_time = 0);
 
   int now() const override;
   void sleep(int milliseconds) override;
+  /// Ends on the showing beat, when there is one, and says so.
+  bool sleepBeforeShowing(int milliseconds) override;
 
   /// Moves the time on by `microseconds`, or back when negative.
   void advance(int microseconds);
@@ -24,13 +33,24 @@ public:
   /// The next sleep lasts `microseconds` longer than asked (shorter when negative).
   void setNextOversleep(int microseconds);
 
+  /// From now on a sleep before showing ends, as a page's does, on the beat
+  /// of `period` microseconds (counted from time 0) nearest to its end, and
+  /// one of 0 ms on the next beat; 0 stops the beat.
+  void setShowingBeat(int period);
+
   /// Every sleep asked for, in milliseconds, in order.
   std::vector<int> getSleeps() const;
 
+  /// Every sleep asked for, with when it began and of which kind, in order.
+  std::vector<Sleep> getSleepRecords() const;
+
 private:
+  void sleepFor(int milliseconds, bool before_showing);
+
   std::uint32_t time;
   int next_oversleep;
-  std::vector<int> sleeps;
+  int showing_beat = 0;
+  std::vector<Sleep> sleeps;
 };
 
 } // namespace vn::test

@@ -138,8 +138,8 @@ Config::Config()
       window_vertical_chars(DEFAULT_WINDOW_VERTICAL_CHARS), window_style(WINDOW_STYLE_DEFAULT),
       window_background_color(BLACK), frame_time(FRAME_TIME_DEFAULT),
       window_title(WINDOW_TITLE_DEFAULT), show_mouse(false), headless(false),
-      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), drawing_path(DRAWING_PAINTED),
-      platform(SURFACE_AUTOMATIC) {}
+      font_file(FONT_FILE_DEFAULT), random_seed(DEFAULT_RANDOM_SEED), read_input_early(false),
+      drawing_path(DRAWING_PAINTED), platform(SURFACE_AUTOMATIC) {}
 
 Config &Config::getInstance() {
   static Config instance;
@@ -251,6 +251,14 @@ void Config::setRandomSeed(int value) {
   random_seed = value;
 }
 
+bool Config::getReadInputEarly() const {
+  return read_input_early;
+}
+
+void Config::setReadInputEarly(bool value) {
+  read_input_early = value;
+}
+
 DrawingPath Config::getDrawingPath() const {
   return drawing_path;
 }
@@ -341,6 +349,7 @@ void loadConfig(std::string config) {
   loadText("font_file", &Config::setFontFile);
   loadNumber("random_seed", &Config::setRandomSeed);
   loadDrawingPath();
+  loadFlag("read_input_early", &Config::setReadInputEarly);
   // The environment's VN_PLATFORM over the file's: a user picks a terminal
   // for one run without editing the file.
   loadPlatform(lookUp("platform"));

@@ -139,6 +139,15 @@ public:
   void setPlatform(SurfacePlace value);
   ///@}
 
+  /// "read_input_early": "true" has the game loop read the input at the start
+  /// of each frame, a whole frame before the picture that answers it is
+  /// shown; by default it sleeps first and reads the input as late as the
+  /// frame's work allows. Read when GameManager::run starts.
+  ///@{
+  bool getReadInputEarly() const;
+  void setReadInputEarly(bool value);
+  ///@}
+
   /// Writes every setting to the log at level 1.
   void writeToLog() const;
 
@@ -158,6 +167,7 @@ private:
   bool headless;
   std::string font_file;
   int random_seed;
+  bool read_input_early;
   DrawingPath drawing_path;
   SurfacePlace platform;
 };

@@ -9,10 +9,11 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/TimeSource.h"
+#include "vantrel/core/WorkGuess.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/InputManager.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/world/Box.h"
 #include "vantrel/world/WorldManager.h"
@@ -146,14 +147,19 @@ void GameManager::run() {
 
   log.writeLog(LOG_PROGRESS, "GameManager::run(): starting game loop");
   frame_time = Config::getInstance().getFrameTime();
+  const bool read_input_early = Config::getInstance().getReadInputEarly();
   log.writeLog(LOG_DETAIL, "GameManager::run(): frame time is %d", frame_time);
   game_over = false;
   step_count = 0;
+  WorkGuess work_guess(frame_time);
 
   clock.delta();
   while (!game_over) {
+    const int slept = read_input_early ? 0 : sleepBeforeWork(clock, adjust_time, work_guess);
+    const Clock work_clock(*time_source);
     prepareFrame();
-    adjust_time = paceFrame(clock, adjust_time);
+    work_guess.add(work_clock.split());
+    adjust_time = paceFrame(clock, adjust_time, slept);
     // Shown at the deadline, whatever the work took; the next frame's time
     // starts here, so that its split counts the showing as before.
     clock.delta();
@@ -179,27 +185,57 @@ void GameManager::prepareFrame() {
   GraphicsManager::getInstance().finishDrawing();
 }
 
-int GameManager::paceFrame(const Clock &clock, int adjust_time) {
-  int loop_time = clock.split();
-  // 64-bit, so that no reading, however wild, overflows.
-  std::int64_t frame = static_cast<std::int64_t>(frame_time) * MICROSECONDS_PER_MILLISECOND;
-  std::int64_t sleep_time = frame - loop_time - adjust_time;
-  // A clock stepped backwards makes loop_time negative; never sleep past one frame.
-  sleep_time = std::min(sleep_time, frame);
+int GameManager::sleepBeforeWork(const Clock &clock, int adjust_time, const WorkGuess &work_guess) {
+  // The input is read as late as the work it starts leaves time for.
+  const std::int64_t sleep_time = std::min(
+      frameMicroseconds() - clock.split() - adjust_time - work_guess.get(), frameMicroseconds());
+  if (sleep_time <= 0) {
+    return 0;
+  }
+  Clock sleep_clock(*time_source);
+  time_source->sleep(static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
+  return sleep_clock.split();
+}
 
+int GameManager::paceFrame(const Clock &clock, int adjust_time, int slept) {
+  const int loop_time = clock.split();
+  const std::int64_t frame = frameMicroseconds();
+  // A clock stepped backwards makes loop_time negative; never sleep past one frame.
+  const std::int64_t sleep_time = std::min(frame - loop_time - adjust_time, frame);
   if (sleep_time > 0) {
-    Clock sleep_clock(*time_source);
-    time_source->sleep(static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
-    std::int64_t overslept = sleep_clock.split() - sleep_time;
-    return static_cast<int>(std::max<std::int64_t>(overslept, 0));
+    return sleepBeforeShowing(sleep_time);
+  }
+  const std::int64_t work_time = static_cast<std::int64_t>(loop_time) - slept;
+  if (slept > 0 && work_time < frame) {
+    // The work outgrew its guess, not the frame: shown on the display's next
+    // beat (the next millisecond tick on the desktop: the deadline, when the
+    // work ended less than a millisecond before it).
+    return sleepBeforeShowing(0);
   }
   // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
-  if (adjust_time == 0 && frame_time > 0) {
+  if (adjust_time == 0 && frame_time > 0 && work_time >= frame) {
     LogManager::getInstance().writeLog(
         "GameManager::run(): Can't keep up! frame_time %d ms, split %d ms", frame_time,
-        loop_time / MICROSECONDS_PER_MILLISECOND);
+        static_cast<int>(work_time / MICROSECONDS_PER_MILLISECOND));
   }
   return 0;
+}
+
+int GameManager::sleepBeforeShowing(std::int64_t sleep_time) {
+  const Clock sleep_clock(*time_source);
+  if (time_source->sleepBeforeShowing(
+          static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND))) {
+    // The display's beat keeps the time: frames last whole beats, and there
+    // is no oversleep to make up.
+    return 0;
+  }
+  const std::int64_t overslept = sleep_clock.split() - sleep_time;
+  return static_cast<int>(std::max<std::int64_t>(overslept, 0));
+}
+
+std::int64_t GameManager::frameMicroseconds() const {
+  // 64-bit, so that no reading, however wild, overflows.
+  return static_cast<std::int64_t>(frame_time) * MICROSECONDS_PER_MILLISECOND;
 }
 
 void GameManager::setGameOver(bool new_game_over) {

@@ -1,12 +1,15 @@
 #ifndef VN_GAME_MANAGER_H
 #define VN_GAME_MANAGER_H
 
+#include <cstdint>
+
 #include "vantrel/core/Manager.h"
 
 namespace vn {
 
 class Clock;
 class TimeSource;
+class WorkGuess;
 
 /// The engine's version, written in the log's start-up banner.
 const double ENGINE_VERSION = 4.0;
@@ -32,9 +35,13 @@ public:
   /// does no harm.
   void shutDown() override;
 
-  /// The game loop. Each iteration reads the input, sends a step event,
-  /// updates and draws the world, hands the drawing over, sleeps the rest of
-  /// the frame time and shows the frame at its deadline. Clears game over
+  /// The game loop. Each iteration sleeps until the time its work is
+  /// guessed to need is left of the frame (WorkGuess), reads the input,
+  /// sends a step event, updates and draws the world, hands the drawing
+  /// over, sleeps the rest of the frame time and shows the frame at its
+  /// deadline; a frame whose work took longer than its guess is shown at
+  /// once. With Config's read_input_early it reads the input at once
+  /// instead, a whole frame before the picture is shown. Clears game over
   /// and the step count when it starts, so it may run more than once;
   /// returns at the top of the iteration after game over is set.
   void run();
@@ -75,9 +82,22 @@ private:
   /// work of one iteration before it is shown, which run and step share.
   void prepareFrame();
 
+  /// Sleeps until no more than `work_guess` is left of the frame after
+  /// `clock`'s split, less `adjust_time`; returns the microseconds slept.
+  int sleepBeforeWork(const Clock &clock, int adjust_time, const WorkGuess &work_guess);
+
   /// Sleeps what is left of the frame after `clock`'s split, less
   /// `adjust_time`; returns the next adjust time (the oversleep, if any).
-  int paceFrame(const Clock &clock, int adjust_time);
+  /// `slept` before the work is no part of the work that "Can't keep up!"
+  /// weighs against the frame.
+  int paceFrame(const Clock &clock, int adjust_time, int slept);
+
+  /// Sleeps `sleep_time` microseconds before showing; returns the next
+  /// adjust time.
+  int sleepBeforeShowing(std::int64_t sleep_time);
+
+  /// frame_time in microseconds.
+  std::int64_t frameMicroseconds() const;
 
   bool game_over;
   int frame_time;

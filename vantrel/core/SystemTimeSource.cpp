@@ -12,4 +12,8 @@ void SystemTimeSource::sleep(int milliseconds) {
   sleepMilliseconds(milliseconds);
 }
 
+bool SystemTimeSource::sleepBeforeShowing(int milliseconds) {
+  return sleepBeforeShowingMilliseconds(milliseconds);
+}
+
 } // namespace vn

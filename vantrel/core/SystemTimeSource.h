@@ -10,6 +10,8 @@ class SystemTimeSource : public TimeSource {
 public:
   int now() const override;
   void sleep(int milliseconds) override;
+  /// On the platform's display beat (see sleepBeforeShowingMilliseconds).
+  bool sleepBeforeShowing(int milliseconds) override;
 };
 
 } // namespace vn

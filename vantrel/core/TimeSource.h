@@ -16,6 +16,13 @@ public:
   /// Sleeps for `milliseconds`; returns at once for 0 or less.
   virtual void sleep(int milliseconds) = 0;
 
+  /// Sleeps for about `milliseconds` right before a picture is shown: a
+  /// source whose display shows pictures on a beat of its own may end the
+  /// sleep on the beat nearest, and one of 0 milliseconds on the next. True
+  /// when the beat ended it: it lasted the beat's time, no oversleep to make
+  /// up. As sleep, and false, unless overridden.
+  virtual bool sleepBeforeShowing(int milliseconds);
+
   /// The operating system's source, one for the whole program.
   static TimeSource &system();
 };

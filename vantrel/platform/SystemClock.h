@@ -17,6 +17,17 @@ int readHourMicroseconds();
 /// itself, not whenever the system wakes the thread after it.
 void sleepMilliseconds(int milliseconds);
 
+/// Sleeps for about `milliseconds` before the game loop shows a picture; true
+/// when the display's refresh ended it. The desktop's is sleepMilliseconds,
+/// and false (the window shows a picture as it is handed over), except that 0
+/// milliseconds sleeps to the next millisecond tick, as the readings of
+/// readHourMicroseconds() tick: a frame's deadline is a tick. A page's ends
+/// in the display's refresh nearest to the milliseconds' end (0 milliseconds:
+/// the next), and the picture put on the canvas then is painted in that
+/// refresh; where the page gets no refreshes (a hidden tab) it sleeps as
+/// sleepMilliseconds does.
+bool sleepBeforeShowingMilliseconds(int milliseconds);
+
 /// Ask for and give back a timer resolution of `milliseconds`; 0 when granted,
 /// TIMER_PERIOD_REFUSED otherwise.
 ///@{

@@ -171,11 +171,12 @@ void DesktopCellSurface::draw(const CellPicture &cell) {
 
 void DesktopCellSurface::finishDrawing() {
   drawer->flush();
-  // The OpenGL driver may hold the drawing back until the picture is shown:
-  // flushed now, it is done while the game loop sleeps, and the buffer swap
-  // at the deadline has only the hand-over left. Drawing left the window's
-  // context current.
-  glFlush();
+  // The OpenGL driver may hold the drawing back until the picture is shown,
+  // or draw it on threads of its own: finished now, it is done before the
+  // game loop's sleep to the deadline, within the work that the loop times,
+  // and the buffer swap at the deadline has only the hand-over left.
+  // Drawing left the window's context current.
+  glFinish();
 }
 
 void DesktopCellSurface::present() {

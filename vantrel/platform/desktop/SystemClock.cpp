@@ -1,5 +1,6 @@
 #include "vantrel/platform/SystemClock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -42,6 +43,21 @@ std::int64_t roundUpToMillisecond(std::int64_t nanoseconds) {
   return (nanoseconds + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND *
          NANOSECONDS_PER_MILLISECOND;
 }
+
+// Wakes on a millisecond tick of the wall clock, as a 1 ms system timer does:
+// the readings tick on the same clock, so every sleep measures as a whole
+// number of milliseconds and the game loop's oversleep correction then makes
+// each frame exactly its frame time. Waking exactly on the tick keeps the
+// frames that the loop shows at the end of the sleep on a steady beat.
+/// Sleeps to the first tick `milliseconds` or more from now.
+void sleepToTickAfter(int milliseconds) {
+  const std::int64_t deadline =
+      roundUpToMillisecond(wallClockNanoseconds() +
+                           static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  askForPromptWakeUps();
+  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock,
+                   step_before_waking);
+}
 } // namespace
 
 int readHourMicroseconds() {
@@ -60,20 +76,16 @@ int readHourMicroseconds() {
 }
 
 void sleepMilliseconds(int milliseconds) {
-  if (milliseconds <= 0) {
-    return;
+  if (milliseconds > 0) {
+    sleepToTickAfter(milliseconds);
   }
-  // Wake on a millisecond tick of the wall clock, as a 1 ms system timer does:
-  // the readings tick on the same clock, so every sleep measures as a whole
-  // number of milliseconds and the game loop's oversleep correction then
-  // makes each frame exactly its frame time. Waking exactly on the tick keeps
-  // the frames that the loop shows at the end of the sleep on a steady beat.
-  const std::int64_t deadline =
-      roundUpToMillisecond(wallClockNanoseconds() +
-                           static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
-  askForPromptWakeUps();
-  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock,
-                   step_before_waking);
+}
+
+bool sleepBeforeShowingMilliseconds(int milliseconds) {
+  // 0 too: what is left of a frame whose work ended less than a millisecond
+  // before its deadline lasts to the tick.
+  sleepToTickAfter(std::max(milliseconds, 0));
+  return false;
 }
 
 void askForPromptWakeUps() {

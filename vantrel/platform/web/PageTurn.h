@@ -8,8 +8,17 @@ namespace vn {
 /// under ASYNCIFY).
 ///@{
 
-/// Waits about `milliseconds`, the page running meanwhile.
+/// Waits about `milliseconds`, the page running meanwhile; on a visible page
+/// it may end in an animation frame after then, before the refresh is painted.
 void givePageTurn(int milliseconds);
+
+/// Waits, the page running meanwhile, for the display's refresh nearest to
+/// `milliseconds` from now (the one whose animation frame is running, if it
+/// is the nearest), and returns before that refresh is painted: what the
+/// canvas gets then is shown in it. Should no refresh come within two
+/// refreshes of that time, returns then. False at once, without waiting,
+/// where the page gets no animation frames (no page, or a hidden tab).
+bool givePageTurnUntilRefresh(int milliseconds);
 
 /// Gives the page a turn if it has had none for a while: a game that cannot
 /// keep up never sleeps, and the page would freeze.

@@ -8,6 +8,7 @@ set(VANTREL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # (IDBFS); a program run by Node reads the disk.
 target_link_options(vantrel INTERFACE
   -sASYNCIFY
+  -sASYNCIFY_IMPORTS=[vn_page_wait]
   -sALLOW_MEMORY_GROWTH=1
   -lidbfs.js
   "SHELL:--js-library $<BUILD_INTERFACE:${VANTREL_WEB_DIR}/library_vantrel.js>$<INSTALL_INTERFACE:$<INSTALL_PREFIX>/${VANTREL_CMAKE_DIR}/library_vantrel.js>")

@@ -36,6 +36,14 @@ void sleepMilliseconds(int milliseconds) {
   }
 }
 
+bool sleepBeforeShowingMilliseconds(int milliseconds) {
+  if (givePageTurnUntilRefresh(milliseconds)) {
+    return true;
+  }
+  sleepMilliseconds(milliseconds);
+  return false;
+}
+
 // A page has no timer resolution to ask for.
 int beginTimerPeriod(int) {
   return 0;
