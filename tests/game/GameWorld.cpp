@@ -1,6 +1,5 @@
 #include "GameWorld.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "game/Game.h"
@@ -27,7 +26,7 @@ void GameWorld::SetUp() {
     vn::WorldManager::getInstance().setBoundary(window_sized);
     vn::WorldManager::getInstance().setView(window_sized);
   }
-  std::srand(SEED);
+  vn::GameManager::getInstance().getRandom().seed(SEED);
   if (load_sprites) {
     loadGameSprites();
   }

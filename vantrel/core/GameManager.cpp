@@ -9,10 +9,10 @@
 #include "vantrel/core/Config.h"
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/LogManager.h"
-#include "vantrel/platform/SystemClock.h"
 #include "vantrel/core/TimeSource.h"
 #include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/input/InputManager.h"
+#include "vantrel/platform/SystemClock.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/world/Box.h"
 #include "vantrel/world/WorldManager.h"
@@ -113,13 +113,18 @@ void GameManager::sizeWorldToWindow() const {
   WorldManager::getInstance().setView(window);
 }
 
-void GameManager::seedRandomGenerator() const {
+void GameManager::seedRandomGenerator() {
   int seed = Config::getInstance().getRandomSeed();
   if (seed == 0) {
     seed = static_cast<int>(std::time(nullptr));
   }
   LogManager::getInstance().writeLog(LOG_TRACE, "GameManager()::startUp(): seed is %d", seed);
   std::srand(static_cast<unsigned int>(seed));
+  random.seed(static_cast<unsigned int>(seed));
+}
+
+Random &GameManager::getRandom() {
+  return random;
 }
 
 void GameManager::shutDown() {

@@ -2,6 +2,7 @@
 #define VN_GAME_MANAGER_H
 
 #include "vantrel/core/Manager.h"
+#include "vantrel/grid/Random.h"
 
 namespace vn {
 
@@ -22,8 +23,9 @@ public:
 
   /// Starts the engine: the log, the configuration, the graphics and input
   /// managers (unless headless), the resource and the world manager; then sizes
-  /// the world's boundary and view to the window in cells and seeds the C
-  /// library's random generator. -1 at the first manager that fails; those
+  /// the world's boundary and view to the window in cells and seeds the
+  /// engine's random generator and the C library's with the configuration's
+  /// seed (the clock's seconds for 0). -1 at the first manager that fails; those
   /// started before it keep running, so call shutDown then too.
   int startUp() override;
 
@@ -58,6 +60,11 @@ public:
   /// The iterations completed in the current run; every log line shows it.
   int getStepCount() const;
 
+  /// The engine's random generator, seeded at start-up: games draw from it,
+  /// so that one seed plays the same game on every compiler and back-end
+  /// (the C library's rand differs between them).
+  Random &getRandom();
+
   /// Where the loop reads the time and sleeps; the system's unless a test
   /// substitutes its own. The source must outlive every run.
   void setTimeSource(TimeSource &new_time_source);
@@ -69,7 +76,7 @@ private:
   /// and the world manager; -1 at the first that fails.
   int startManagers() const;
   void sizeWorldToWindow() const;
-  void seedRandomGenerator() const;
+  void seedRandomGenerator();
 
   /// Input, step event, world update and draw, the drawing handed over: the
   /// work of one iteration before it is shown, which run and step share.
@@ -83,6 +90,7 @@ private:
   int frame_time;
   int step_count;
   TimeSource *time_source;
+  Random random;
 };
 
 /// A signal handler that shuts the engine down and exits; the engine installs none.
