@@ -1,0 +1,278 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GridLogFixture.h"
+#include "MapPictures.h"
+#include "SightReference.h"
+#include "vantrel/grid/FieldOfView.h"
+
+namespace vn {
+namespace {
+
+using test::mapFromPicture;
+using test::picturePoint;
+using test::viewPicture;
+
+using Picture = std::vector<std::string>;
+
+const DiagonalWalls BOTH_RULES[] = {DiagonalWalls::LET_SIGHT_THROUGH, DiagonalWalls::BLOCK_SIGHT};
+
+Picture viewFrom(const Picture &picture, int radius = FieldOfView::NO_RADIUS,
+                 DiagonalWalls rule = DiagonalWalls::LET_SIGHT_THROUGH) {
+  const GridMap map = mapFromPicture(picture);
+  FieldOfView view;
+  view.setDiagonalWalls(rule);
+  EXPECT_EQ(0, view.compute(map, picturePoint(picture), radius));
+  return viewPicture(map, view, picturePoint(picture));
+}
+
+const char *ruleName(DiagonalWalls rule) {
+  return rule == DiagonalWalls::BLOCK_SIGHT ? "BLOCK_SIGHT" : "LET_SIGHT_THROUGH";
+}
+
+TEST(FieldOfViewTest, ShowsEveryWallOfARoomAndAWideningShadowBehindAPillar) {
+  const Picture room = {
+      "###################", //
+      "#.................#", //
+      "#.................#", //
+      "#.................#", //
+      "#........#........#", //
+      "#.................#", //
+      "#........@........#", //
+      "#.................#", //
+      "###################", //
+  };
+  const Picture seen = {
+      "########   ########", //
+      "#.......   .......#", //
+      "#........ ........#", //
+      "#........ ........#", //
+      "#........#........#", //
+      "#.................#", //
+      "#........@........#", //
+      "#.................#", //
+      "###################", //
+  };
+  for (DiagonalWalls rule : BOTH_RULES) {
+    SCOPED_TRACE(ruleName(rule));
+    EXPECT_EQ(seen, viewFrom(room, FieldOfView::NO_RADIUS, rule));
+  }
+}
+
+TEST(FieldOfViewTest, ADiagonalWallHidesWhatIsBehindItOnlyWhenItsCornersBlock) {
+  const Picture field = {
+      "####################", //
+      "#..................#", //
+      "#.........#........#", //
+      "#........#.........#", //
+      "#.......#..........#", //
+      "#......#...........#", //
+      "#.....#............#", //
+      "#..@.#.............#", //
+      "#...#..............#", //
+      "####################", //
+  };
+  const Picture through = {
+      "#############       ", //
+      "#..........         ", //
+      "#.........#         ", //
+      "#........#          ", //
+      "#.......#           ", //
+      "#......#            ", //
+      "#.....#             ", //
+      "#..@.#              ", //
+      "#...#...            ", //
+      "#####  ###          ", //
+  };
+  const Picture blocked = {
+      "#############       ", //
+      "#..........         ", //
+      "#.........#         ", //
+      "#........#          ", //
+      "#.......#           ", //
+      "#......#            ", //
+      "#.....#             ", //
+      "#..@.#              ", //
+      "#...#               ", //
+      "#####               ", //
+  };
+  EXPECT_EQ(through, viewFrom(field));
+  EXPECT_EQ(blocked, viewFrom(field, FieldOfView::NO_RADIUS, DiagonalWalls::BLOCK_SIGHT));
+}
+
+TEST(FieldOfViewTest, BetweenTwoWallsBesideTheViewerTheDiagonalIsDarkOnlyWhenCornersBlock) {
+  const Picture corner = {
+      "#####", //
+      "#.#.#", //
+      "#.@##", //
+      "#...#", //
+      "#####", //
+  };
+  EXPECT_EQ(Picture({"## ##", "#.#.#", "#.@# ", "#...#", "#####"}), viewFrom(corner));
+  EXPECT_EQ(Picture({"##   ", "#.#  ", "#.@# ", "#...#", "#####"}),
+            viewFrom(corner, FieldOfView::NO_RADIUS, DiagonalWalls::BLOCK_SIGHT));
+}
+
+TEST(FieldOfViewTest, RadiusLightsTheCellsWhoseCentreIsWithinRadiusAndAHalf) {
+  struct Row {
+    int radius;
+    int dx, dy;
+    bool lit;
+  };
+  const std::vector<Row> rows = {
+      {0, 0, 0, true},  {0, 1, 0, false}, {1, 1, 0, true},   {1, 1, 1, true},   {1, 2, 0, false},
+      {2, 2, 1, true},  {2, 2, 2, false}, {2, 0, -2, true},  {3, 3, 1, true},   {3, 2, 2, true},
+      {3, 3, 2, false}, {8, 8, 0, true},  {8, 8, 2, true},   {8, 8, 3, false},  {8, -6, -6, true},
+      {8, 7, 5, false}, {8, 0, 9, false}, {20, 0, 20, true}, {20, 4, 20, true}, {20, 5, 20, false},
+  };
+  GridMap open(61, 61);
+  open.clear(true, true);
+  const GridPoint viewer{30, 30};
+  FieldOfView view;
+  for (const Row &row : rows) {
+    SCOPED_TRACE("radius " + std::to_string(row.radius) + " at (" + std::to_string(row.dx) + ", " +
+                 std::to_string(row.dy) + ")");
+    ASSERT_EQ(0, view.compute(open, viewer, row.radius));
+    EXPECT_EQ(row.lit, view.isVisible(viewer.x + row.dx, viewer.y + row.dy));
+  }
+}
+
+TEST(FieldOfViewTest, RadiusLeavesWallsBeyondItDark) {
+  const Picture corridor = {"##########", "#@.......#", "##########"};
+  EXPECT_EQ(Picture({"####      ", "#@..      ", "####      "}), viewFrom(corridor, 2));
+  EXPECT_EQ(Picture({"          ", " @        ", "          "}), viewFrom(corridor, 0));
+}
+
+TEST(FieldOfViewTest, SeesToTheEdgesOfAMapWithoutWalls) {
+  for (GridPoint viewer : std::vector<GridPoint>{{0, 0}, {6, 0}, {0, 3}, {6, 3}, {2, 1}}) {
+    GridMap open(7, 4);
+    open.clear(true, true);
+    FieldOfView view;
+    ASSERT_EQ(0, view.compute(open, viewer));
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 7; ++x) {
+        EXPECT_TRUE(view.isVisible(x, y)) << x << ", " << y;
+      }
+    }
+    EXPECT_FALSE(view.isVisible(-1, 0));
+    EXPECT_FALSE(view.isVisible(7, 3));
+  }
+  GridMap one(1, 1);
+  FieldOfView view;
+  ASSERT_EQ(0, view.compute(one, {0, 0}));
+  EXPECT_TRUE(view.isVisible(0, 0));
+}
+
+using FieldOfViewRefusalTest = test::GridLogFixture;
+
+TEST_F(FieldOfViewRefusalTest, RefusesAViewerOutsideAndANegativeRadiusKeepingTheLastView) {
+  const GridMap map = mapFromPicture({"#####", "#@..#", "#####"});
+  FieldOfView view;
+  ASSERT_EQ(0, view.compute(map, {1, 1}, 1));
+  const Picture before = viewPicture(map, view, {1, 1});
+  EXPECT_EQ(-1, view.compute(map, {5, 1}));
+  EXPECT_EQ(-1, view.compute(map, {1, -1}, 3));
+  EXPECT_EQ(-1, view.compute(map, {2, 1}, -1));
+  EXPECT_EQ(-1, view.compute(GridMap(), {0, 0}));
+  EXPECT_EQ(before, viewPicture(map, view, {1, 1}));
+  EXPECT_TRUE(test::logContains("FieldOfView::compute(): viewer (5, 1) is outside the 5 x 3 map"));
+  EXPECT_TRUE(test::logContains("FieldOfView::compute(): radius -1 refused, it is below 0"));
+  EXPECT_TRUE(test::logContains("FieldOfView::compute(): viewer (0, 0) is outside the 0 x 0 map"));
+}
+
+TEST(FieldOfViewTest, RemembersWhatWasSeenUntilForgetOrAnotherMap) {
+  const GridMap map = mapFromPicture({
+      "###########", //
+      "#....#....#", //
+      "#.........#", //
+      "###########", //
+  });
+  FieldOfView view;
+  ASSERT_EQ(0, view.compute(map, {1, 1}, 2));
+  ASSERT_EQ(0, view.compute(map, {9, 1}, 2));
+  EXPECT_FALSE(view.isVisible(1, 1));
+  EXPECT_TRUE(view.isRemembered(1, 1));
+  EXPECT_TRUE(view.isRemembered(3, 2));
+  EXPECT_TRUE(view.isVisible(9, 2) && view.isRemembered(9, 2));
+  EXPECT_FALSE(view.isRemembered(5, 2));
+
+  view.forget();
+  EXPECT_FALSE(view.isRemembered(1, 1));
+  EXPECT_FALSE(view.isRemembered(9, 2));
+  EXPECT_TRUE(view.isVisible(9, 2));
+  ASSERT_EQ(0, view.compute(map, {9, 1}, 2));
+  EXPECT_TRUE(view.isRemembered(9, 2));
+
+  GridMap other(12, 4);
+  other.clear(true, true);
+  ASSERT_EQ(0, view.compute(other, {0, 0}, 1));
+  EXPECT_EQ(12, view.getWidth());
+  EXPECT_FALSE(view.isRemembered(9, 2));
+  EXPECT_TRUE(view.isRemembered(1, 1));
+}
+
+/// Every floor's view on `map`, then each pair of floors within `radius`
+/// of each other checked for symmetry and against the line rule.
+void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWalls rule) {
+  std::vector<GridPoint> floors;
+  for (int y = 0; y < map.getHeight(); ++y) {
+    for (int x = 0; x < map.getWidth(); ++x) {
+      if (map.isTransparent(x, y)) {
+        floors.push_back({x, y});
+      }
+    }
+  }
+  const int cells = map.getWidth() * map.getHeight();
+  std::vector<bool> sees(floors.size() * cells);
+  FieldOfView view;
+  view.setDiagonalWalls(rule);
+  for (std::size_t i = 0; i < floors.size(); ++i) {
+    ASSERT_EQ(0, view.compute(map, floors[i], radius));
+    for (int y = 0; y < map.getHeight(); ++y) {
+      for (int x = 0; x < map.getWidth(); ++x) {
+        sees[i * cells + map.indexOf(x, y)] = view.isVisible(x, y);
+      }
+    }
+  }
+  const long long limit = static_cast<long long>(radius) * radius + radius;
+  int faults = 0;
+  for (std::size_t a = 0; a < floors.size() && faults < 5; ++a) {
+    for (std::size_t b = 0; b < floors.size() && faults < 5; ++b) {
+      const GridPoint from = floors[a], to = floors[b];
+      const long long dx = to.x - from.x, dy = to.y - from.y;
+      if (radius != FieldOfView::NO_RADIUS && dx * dx + dy * dy > limit) {
+        EXPECT_FALSE(sees[a * cells + map.indexOf(to.x, to.y)]);
+        continue;
+      }
+      const bool forth = sees[a * cells + map.indexOf(to.x, to.y)];
+      const bool back = sees[b * cells + map.indexOf(from.x, from.y)];
+      const bool line = test::seesAlongTheLine(map, from, to, rule);
+      if (forth != back || forth != line) {
+        ADD_FAILURE() << "(" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y
+                      << "): seen " << forth << ", seen back " << back << ", line " << line;
+        faults++;
+      }
+    }
+  }
+}
+
+TEST(FieldOfViewTest, IsSymmetricAndFollowsTheLinesOnSeededFieldsOfPillars) {
+  const int radii[] = {1, 2, 3, 5, 8, FieldOfView::NO_RADIUS};
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    for (double density : {0.08, 0.25, 0.45}) {
+      const GridMap map = test::scatteredWalls(26, 20, density, seed);
+      for (DiagonalWalls rule : BOTH_RULES) {
+        for (int radius : radii) {
+          SCOPED_TRACE("seed " + std::to_string(seed) + ", density " + std::to_string(density) +
+                       ", " + ruleName(rule) + ", radius " + std::to_string(radius));
+          expectSymmetricAndAsTheLinesSay(map, radius, rule);
+        }
+      }
+    }
+  }
+}
+
+} // namespace
+} // namespace vn
