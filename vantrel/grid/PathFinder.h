@@ -1,0 +1,65 @@
+#ifndef VN_PATH_FINDER_H
+#define VN_PATH_FINDER_H
+
+#include <cstdint>
+#include <vector>
+
+#include "vantrel/grid/GridMap.h"
+#include "vantrel/grid/GridPoint.h"
+#include "vantrel/grid/Path.h"
+#include "vantrel/grid/PathSettings.h"
+
+namespace vn {
+
+class GridSteps;
+
+/// Finds cheapest paths between two cells with A*. Its estimate of the cost
+/// left is the cheapest walk over an open map, scaled by the map's least cell
+/// cost, so it never exceeds the truth for any diagonal cost (1, below 1,
+/// beyond 2) or any costs: every path found is a cheapest one. Keeps its
+/// buffers between searches, so reuse one finder for many paths.
+class PathFinder {
+public:
+  explicit PathFinder(PathSettings settings = PathSettings());
+
+  /// A cheapest path from `from` to `to` on `map` as the settings walk it.
+  /// The start need not be walkable; a goal that is not walkable cannot be
+  /// reached. A cell outside the map, or settings that are not accepted,
+  /// give a refused path and a log line.
+  Path find(const GridMap &map, GridPoint from, GridPoint to);
+
+  const PathSettings &getSettings() const { return settings; }
+
+private:
+  /// What the heap holds: a cell and its estimated total, the cost so far
+  /// breaking ties towards cells nearer the goal.
+  struct Entry {
+    float estimate;
+    float cost;
+    int index;
+  };
+
+  /// The heap's order: the least estimate first; between equal estimates the
+  /// dearer cost so far, nearer the goal (open maps have many ties).
+  static bool comesLater(const Entry &a, const Entry &b);
+
+  bool accepts(const GridMap &map, GridPoint cell) const;
+  void startSearch(const GridMap &map);
+  void open(int index, float cost, float estimate, int parent);
+  Entry takeCheapest();
+  void expand(const GridSteps &steps, const Entry &entry, GridPoint to, float scale);
+  Path pathTo(int goal) const;
+
+  PathSettings settings;
+  /// Per cell: this search's stamp once reached (OPENED) or settled (CLOSED).
+  std::vector<std::uint32_t> stamps;
+  std::vector<float> costs;
+  std::vector<int> parents;
+  std::vector<Entry> heap;
+  std::uint32_t search = 0;
+  int width = 0;
+};
+
+} // namespace vn
+
+#endif
