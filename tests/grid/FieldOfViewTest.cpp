@@ -6,7 +6,9 @@
 #include "GridLogFixture.h"
 #include "MapPictures.h"
 #include "SightReference.h"
+#include "vantrel/grid/Caves.h"
 #include "vantrel/grid/FieldOfView.h"
+#include "vantrel/grid/Rooms.h"
 
 namespace vn {
 namespace {
@@ -258,17 +260,29 @@ void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWal
   }
 }
 
-TEST(FieldOfViewTest, IsSymmetricAndFollowsTheLinesOnSeededFieldsOfPillars) {
-  const int radii[] = {1, 2, 3, 5, 8, FieldOfView::NO_RADIUS};
+/// Seeded maps of every kind the field of view meets: open fields with
+/// pillars, fields dense with walls, caves and rooms.
+std::vector<std::pair<std::string, GridMap>> seededMaps() {
+  std::vector<std::pair<std::string, GridMap>> maps;
   for (unsigned seed = 1; seed <= 3; ++seed) {
-    for (double density : {0.08, 0.25, 0.45}) {
-      const GridMap map = test::scatteredWalls(26, 20, density, seed);
-      for (DiagonalWalls rule : BOTH_RULES) {
-        for (int radius : radii) {
-          SCOPED_TRACE("seed " + std::to_string(seed) + ", density " + std::to_string(density) +
-                       ", " + ruleName(rule) + ", radius " + std::to_string(radius));
-          expectSymmetricAndAsTheLinesSay(map, radius, rule);
-        }
+    const std::string name = " seed " + std::to_string(seed);
+    maps.emplace_back("pillars" + name, test::scatteredWalls(26, 20, 0.08, seed));
+    maps.emplace_back("scattered walls" + name, test::scatteredWalls(26, 20, 0.3, seed));
+    maps.emplace_back("dense walls" + name, test::scatteredWalls(26, 20, 0.45, seed));
+    Random random(seed);
+    maps.emplace_back("cave" + name, makeCave(30, 22, random));
+    maps.emplace_back("rooms" + name, makeRooms(30, 22, random, {3, 6}));
+  }
+  return maps;
+}
+
+TEST(FieldOfViewTest, IsSymmetricAndFollowsTheLinesOnSeededMapsAtEveryRadius) {
+  const int radii[] = {1, 2, 3, 5, 8, FieldOfView::NO_RADIUS};
+  for (const auto &named : seededMaps()) {
+    for (DiagonalWalls rule : BOTH_RULES) {
+      for (int radius : radii) {
+        SCOPED_TRACE(named.first + ", " + ruleName(rule) + ", radius " + std::to_string(radius));
+        expectSymmetricAndAsTheLinesSay(named.second, radius, rule);
       }
     }
   }
