@@ -13,21 +13,49 @@ int floorDiv(int num, int den) {
   return num >= 0 ? num / den : -((-num + den - 1) / den);
 }
 
-/// The nearest whole column to depth * slope, halves rounded up.
-int roundTiesUp(int depth, int num, int den) {
-  return floorDiv(2 * depth * num + den, 2 * den);
+/// The first column of a part on its row is depth * start rounded to the
+/// nearest, halves up; the last is depth * end, halves down. Both are
+/// floor((2 * depth * num + bias) / (2 * den)), with these biases.
+int firstBias(int den) {
+  return den;
 }
-
-/// The nearest whole column to depth * slope, halves rounded down.
-int roundTiesDown(int depth, int num, int den) {
-  return -floorDiv(den - 2 * depth * num, 2 * den);
+int lastBias(int den) {
+  return den - 1;
 }
 
 bool lessThan(int a_num, int a_den, int b_num, int b_den) {
   return a_num * b_den < b_num * a_den;
 }
 
+/// What the last tile scanned on a row was.
+enum class Tile : std::uint8_t { NONE, WALL, FLOOR };
+
 } // namespace
+
+FieldOfView::Bound FieldOfView::boundAt(int depth, Slope slope, int bias) {
+  const int twice_den = 2 * slope.den;
+  const int value = 2 * depth * slope.num + bias;
+  const int column = floorDiv(value, twice_den);
+  return {column, value - column * twice_den};
+}
+
+FieldOfView::Bound FieldOfView::nextBound(Bound bound, Slope slope) {
+  // Slopes lie within -1 and 1, so a row moves a bound one column at most.
+  bound.rest += 2 * slope.num;
+  if (bound.rest >= 2 * slope.den) {
+    bound.rest -= 2 * slope.den;
+    bound.column++;
+  } else if (bound.rest < 0) {
+    bound.rest += 2 * slope.den;
+    bound.column--;
+  }
+  return bound;
+}
+
+FieldOfView::Row FieldOfView::rowAt(int depth, Slope start, Slope end) {
+  return {depth, start, end, boundAt(depth, start, firstBias(start.den)),
+          boundAt(depth, end, lastBias(end.den))};
+}
 
 int FieldOfView::refusal(const GridMap &map, GridPoint viewer, int radius) const {
   if (!map.contains(viewer)) {
@@ -82,10 +110,13 @@ void FieldOfView::resizeFor(const GridMap &map) {
 }
 
 void FieldOfView::clearLastView() {
-  for (int y = lit_top; y <= lit_bottom; ++y) {
-    std::uint8_t *cell = &cells[y * width + lit_left];
-    for (int x = lit_left; x <= lit_right; ++x, ++cell) {
-      *cell &= REMEMBERED;
+  // Locals, so that the byte stores cannot alias the bounds.
+  std::uint8_t *const seen = cells.data();
+  const int left = lit_left, right = lit_right, bottom = lit_bottom, stride = width;
+  for (int y = lit_top; y <= bottom; ++y) {
+    std::uint8_t *const row = seen + y * stride;
+    for (int x = left; x <= right; ++x) {
+      row[x] &= REMEMBERED;
     }
   }
 }
@@ -101,88 +132,118 @@ void FieldOfView::castQuadrant(const Quadrant &quadrant) {
     return;
   }
   pending.clear();
-  pending.push_back({1, {-1, 1}, {1, 1}});
+  pending.push_back(rowAt(1, {-1, 1}, {1, 1}));
   while (!pending.empty()) {
     const Row row = pending.back();
     pending.pop_back();
-    scanRow(quadrant, row);
+    scan(quadrant, row);
   }
 }
 
-bool FieldOfView::isLit(int depth, int column) const {
-  return lit_limit < 0 ||
-         static_cast<long long>(depth) * depth + static_cast<long long>(column) * column <=
-             lit_limit;
-}
-
-bool FieldOfView::isWall(const Quadrant &quadrant, int depth, int column) const {
-  const int index = viewer_index + depth * quadrant.depth_step + column * quadrant.column_step;
-  return (flags[index] & GridMap::TRANSPARENT) == 0;
-}
-
-bool FieldOfView::isPinched(const Quadrant &quadrant, int depth, int column) const {
-  // Only a pair on the far side of the cell from the middle of the quadrant
-  // leaves a gap to close: from the middle, the other pair's walls overlap.
-  if (column == 0 || !isWall(quadrant, depth - 1, column)) {
-    return false;
+void FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
+  // One loop for each rule and for sight with or without a radius, so that
+  // the inner loop holds no test it does not need.
+  const bool radius = lit_limit >= 0;
+  if (diagonal_walls == DiagonalWalls::BLOCK_SIGHT) {
+    radius ? scanPart<DiagonalWalls::BLOCK_SIGHT, true>(quadrant, row)
+           : scanPart<DiagonalWalls::BLOCK_SIGHT, false>(quadrant, row);
+  } else {
+    radius ? scanPart<DiagonalWalls::LET_SIGHT_THROUGH, true>(quadrant, row)
+           : scanPart<DiagonalWalls::LET_SIGHT_THROUGH, false>(quadrant, row);
   }
-  const int beside = column > 0 ? column - 1 : column + 1;
-  return beside < quadrant.first_column || beside > quadrant.last_column ||
-         isWall(quadrant, depth, beside);
 }
 
 void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
-                                int wall_column) {
+                                bool start_moved, int wall_column) {
   if (row.depth >= quadrant.max_depth) {
     return;
   }
   const Slope end{2 * wall_column - 1, 2 * row.depth};
-  if (!lessThan(end.num, end.den, start.num, start.den)) {
-    pending.push_back({row.depth + 1, start, end});
+  if (lessThan(end.num, end.den, start.num, start.den)) {
+    return;
   }
+  const int depth = row.depth + 1;
+  pending.push_back(
+      {depth, start, end,
+       start_moved ? boundAt(depth, start, firstBias(start.den)) : nextBound(row.first, start),
+       boundAt(depth, end, lastBias(end.den))});
 }
 
-void FieldOfView::scanRow(const Quadrant &quadrant, const Row &row) {
-  const int depth = row.depth;
-  const int first = roundTiesUp(depth, row.start.num, row.start.den);
-  const int last = roundTiesDown(depth, row.end.num, row.end.den);
-  const int from = std::max(first, quadrant.first_column);
-  const int to = std::min(last, quadrant.last_column);
-  Slope start = row.start;
-  // Outside the map counts as wall.
-  bool previous_is_wall = first < from;
-  bool has_previous = previous_is_wall;
-  const int row_index = viewer_index + depth * quadrant.depth_step;
-  for (int column = from; column <= to; ++column) {
-    const int index = row_index + column * quadrant.column_step;
-    const bool wall = (flags[index] & GridMap::TRANSPARENT) == 0;
-    if (has_previous && previous_is_wall && !wall) {
-      start = {2 * column - 1, 2 * depth};
-    } else if (has_previous && !previous_is_wall && wall) {
-      pushRowBefore(quadrant, row, start, column);
+template <DiagonalWalls RULE, bool RADIUS>
+void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
+  // Locals, not members: the stores to the byte grid could alias members.
+  const std::uint8_t *const map_flags = flags;
+  std::uint8_t *const seen = cells.data();
+  const int column_step = quadrant.column_step, depth_step = quadrant.depth_step;
+  const int first_column = quadrant.first_column, last_column = quadrant.last_column;
+  const int viewer = viewer_index;
+  const long long limit = lit_limit;
+  // The part that goes on past a row's last floor is scanned here, row after
+  // row; the parts that walls split off wait in `pending`.
+  for (;;) {
+    const int depth = row.depth;
+    const int first = row.first.column;
+    const int last = row.last.column;
+    const int from = std::max(first, first_column);
+    const int to = std::min(last, last_column);
+    Slope start = row.start;
+    const Slope end = row.end;
+    bool start_moved = false;
+    // Outside the map counts as wall.
+    Tile previous = first < from ? Tile::WALL : Tile::NONE;
+    const int row_index = viewer + depth * depth_step;
+    const long long depth_squared = static_cast<long long>(depth) * depth;
+    // Whether the floor at `index` lies between two walls touching at their
+    // corners: one on the row before, one beside it on this row nearer the
+    // middle of the quadrant (from the middle, the other pair's walls
+    // overlap). Beside a floor right of the middle is the tile just scanned.
+    auto pinched = [&](int index, int column, Tile previous) {
+      if (column == 0 || (column > 0 && previous == Tile::FLOOR) ||
+          (map_flags[index - depth_step] & GridMap::TRANSPARENT) != 0) {
+        return false;
+      }
+      const int beside = column > 0 ? column - 1 : column + 1;
+      return beside < first_column || beside > last_column ||
+             (map_flags[index + (beside - column) * column_step] & GridMap::TRANSPARENT) == 0;
+    };
+    for (int column = from; column <= to; ++column) {
+      const int index = row_index + column * column_step;
+      const bool wall = (map_flags[index] & GridMap::TRANSPARENT) == 0;
+      if (previous == Tile::WALL && !wall) {
+        start = {2 * column - 1, 2 * depth};
+        start_moved = true;
+      } else if (previous == Tile::FLOOR && wall) {
+        pushRowBefore(quadrant, row, start, start_moved, column);
+      }
+      // Two walls touching at a corner, one beside this floor and one before
+      // it, are joined by the edge between them: the edge hides this floor
+      // and the rest of its part of the row (the part lies wholly behind it).
+      if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall && pinched(index, column, previous)) {
+        start = CLOSED;
+        start_moved = true;
+      }
+      const bool shown =
+          wall || (column * start.den >= depth * start.num && column * end.den <= depth * end.num);
+      if (shown && (!RADIUS || depth_squared + static_cast<long long>(column) * column <= limit)) {
+        seen[index] = VISIBLE | REMEMBERED;
+      }
+      previous = wall ? Tile::WALL : Tile::FLOOR;
     }
-    // Two walls touching at a corner, one beside this floor and one before
-    // it, are joined by the edge between them: the edge hides this floor and
-    // the rest of its part of the row (the part lies wholly behind the edge).
-    if (!wall && diagonal_walls == DiagonalWalls::BLOCK_SIGHT &&
-        isPinched(quadrant, depth, column)) {
-      start = CLOSED;
+    if (previous != Tile::FLOOR) {
+      return;
     }
-    const bool centre_in_view =
-        column * start.den >= depth * start.num && column * row.end.den <= depth * row.end.num;
-    if ((wall || centre_in_view) && isLit(depth, column)) {
-      cells[index] = VISIBLE | REMEMBERED;
-    }
-    previous_is_wall = wall;
-    has_previous = true;
-  }
-  if (has_previous && !previous_is_wall) {
     if (to < last) {
-      pushRowBefore(quadrant, row, start, to + 1);
-    } else if (depth < quadrant.max_depth &&
-               !lessThan(row.end.num, row.end.den, start.num, start.den)) {
-      pending.push_back({depth + 1, start, row.end});
+      pushRowBefore(quadrant, row, start, start_moved, to + 1);
+      return;
     }
+    if (depth >= quadrant.max_depth || lessThan(end.num, end.den, start.num, start.den)) {
+      return;
+    }
+    row.first =
+        start_moved ? boundAt(depth + 1, start, firstBias(start.den)) : nextBound(row.first, start);
+    row.last = nextBound(row.last, end);
+    row.depth = depth + 1;
+    row.start = start;
   }
 }
 

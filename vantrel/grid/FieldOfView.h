@@ -83,12 +83,21 @@ private:
     int den;
   };
 
+  /// Where a slope meets a row: floor((2 * depth * num + bias) / (2 * den))
+  /// and what remains, kept from row to row without dividing again.
+  struct Bound {
+    int column;
+    int rest;
+  };
+
   /// The part of one row, at `depth` rows from the viewer, between two slopes
-  /// that still sees from the viewer.
+  /// that still sees from the viewer, and its first and last columns.
   struct Row {
     int depth;
     Slope start;
     Slope end;
+    Bound first;
+    Bound last;
   };
 
   /// One of the four quarters of the view: rows go out from the viewer by
@@ -110,19 +119,22 @@ private:
            (cells[y * width + x] & bit) != 0;
   }
 
+  static Bound boundAt(int depth, Slope slope, int bias);
+  /// The bound of the same slope one row further out.
+  static Bound nextBound(Bound bound, Slope slope);
+  static Row rowAt(int depth, Slope start, Slope end);
+
   int refusal(const GridMap &map, GridPoint viewer, int radius) const;
   void resizeFor(const GridMap &map);
   void clearLastView();
   void castQuadrant(const Quadrant &quadrant);
-  void scanRow(const Quadrant &quadrant, const Row &row);
-  bool isLit(int depth, int column) const;
-  bool isWall(const Quadrant &quadrant, int depth, int column) const;
-  /// Whether the floor at (depth, column) lies between two walls touching
-  /// at their corners, one before it and one beside it, away from the middle
-  /// of the quadrant.
-  bool isPinched(const Quadrant &quadrant, int depth, int column) const;
-  /// The next row's part after a run of floors that ends at `wall_column`.
-  void pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start, int wall_column);
+  /// Scans the part from its row out to where it ends, by the loop made for
+  /// the rule and the radius.
+  void scan(const Quadrant &quadrant, const Row &row);
+  template <DiagonalWalls RULE, bool RADIUS> void scanPart(const Quadrant &quadrant, Row row);
+  /// `start` is the row's own unless `start_moved`.
+  void pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start, bool start_moved,
+                     int wall_column);
 
   DiagonalWalls diagonal_walls = DiagonalWalls::LET_SIGHT_THROUGH;
   int width = 0;
