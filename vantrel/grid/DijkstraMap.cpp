@@ -13,6 +13,10 @@ namespace {
 
 const float UNREACHABLE = std::numeric_limits<float>::infinity();
 
+std::uint64_t keyOf(float value) {
+  return static_cast<std::uint64_t>(CellQueue::orderOf(value)) << 32;
+}
+
 } // namespace
 
 DijkstraMap::DijkstraMap(PathSettings settings) : settings(settings) {}
@@ -21,7 +25,7 @@ int DijkstraMap::compute(const GridMap &map, const std::vector<GridPoint> &goals
   if (start(map, goals, "DijkstraMap::compute()") != 0) {
     return -1;
   }
-  spread(map);
+  spread(map, starts);
   return 0;
 }
 
@@ -37,35 +41,35 @@ int DijkstraMap::computeFlee(const GridMap &map, const std::vector<GridPoint> &t
   if (start(map, threats, "DijkstraMap::computeFlee()") != 0) {
     return -1;
   }
-  spread(map);
-  // Every reachable cell starts again from its scaled distance, all at once.
-  heap.clear();
-  for (int index = 0; index < static_cast<int>(values.size()); index++) {
-    if (values[index] != UNREACHABLE) {
-      values[index] *= factor;
-      next_cells[index] = -1;
-      heap.push_back(Entry{values[index], index});
+  spread(map, starts);
+  // Every reachable cell starts again, from its scaled distance.
+  starts.clear();
+  for (int index = 0; index < static_cast<int>(cells.size()); index++) {
+    if (cells[index].value != UNREACHABLE) {
+      cells[index] = Cell{cells[index].value * factor, -1};
+      starts.push_back(Waiting{cells[index].value, index % width, index / width});
     }
   }
-  std::make_heap(heap.begin(), heap.end(), comesLater);
-  spread(map);
+  spread(map, starts);
   return 0;
 }
 
 float DijkstraMap::getValue(GridPoint cell) const {
-  return accepts(cell, "getValue") ? values[cell.y * width + cell.x] : UNREACHABLE;
+  return accepts(cell, "getValue") ? cells[cell.y * width + cell.x].value : UNREACHABLE;
 }
 
 bool DijkstraMap::isReachable(GridPoint cell) const {
   return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height &&
-         values[cell.y * width + cell.x] != UNREACHABLE;
+         cells[cell.y * width + cell.x].value != UNREACHABLE;
 }
 
 std::optional<GridPoint> DijkstraMap::nextStep(GridPoint cell) const {
   if (!accepts(cell, "nextStep")) {
     return std::nullopt;
   }
-  const int next = next_cells[cell.y * width + cell.x];
+  const int index = cell.y * width + cell.x;
+  // Only reached cells have a next cell set in this map.
+  const int next = cells[index].value != UNREACHABLE ? cells[index].next : -1;
   if (next < 0) {
     return std::nullopt;
   }
@@ -104,11 +108,12 @@ int DijkstraMap::start(const GridMap &map, const std::vector<GridPoint> &goals,
   }
   width = map.getWidth();
   height = map.getHeight();
-  values.assign(static_cast<std::size_t>(width) * height, UNREACHABLE);
-  next_cells.assign(values.size(), -1);
+  cells.assign(static_cast<std::size_t>(width) * height, Cell{UNREACHABLE, -1});
   for (GridPoint goal : goals) {
-    if (map.isWalkable(goal.x, goal.y)) {
-      push(map.indexOf(goal.x, goal.y), 0, -1);
+    const int index = map.indexOf(goal.x, goal.y);
+    if (map.isWalkable(goal.x, goal.y) && cells[index].value != 0) {
+      cells[index] = Cell{0, -1};
+      starts.push_back(Waiting{0, goal.x, goal.y});
     }
   }
   return 0;
@@ -117,42 +122,73 @@ int DijkstraMap::start(const GridMap &map, const std::vector<GridPoint> &goals,
 void DijkstraMap::reset() {
   width = 0;
   height = 0;
-  values.clear();
-  next_cells.clear();
-  heap.clear();
+  cells.clear();
+  starts.clear();
 }
 
-void DijkstraMap::push(int index, float value, int next) {
-  values[index] = value;
-  next_cells[index] = next;
-  heap.push_back(Entry{value, index});
-  std::push_heap(heap.begin(), heap.end(), comesLater);
-}
-
-void DijkstraMap::spread(const GridMap &map) {
+void DijkstraMap::spread(const GridMap &map, const std::vector<Waiting> &starts) {
   const GridSteps steps(map, settings);
-  while (!heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end(), comesLater);
-    const Entry lowest = heap.back();
-    heap.pop_back();
-    // A cell lowered again since this entry was pushed was spread from then.
-    if (lowest.value == values[lowest.index]) {
-      relaxAround(steps, lowest.index);
-    }
+  const bool all_start_alike = std::all_of(starts.begin(), starts.end(), [&](const Waiting &w) {
+    return w.value == starts.front().value;
+  });
+  if (map.hasCosts() || !all_start_alike) {
+    spreadByHeap(steps, starts);
+  } else {
+    spreadByLists(steps, starts);
   }
 }
 
-void DijkstraMap::relaxAround(const GridSteps &steps, int index) {
-  const int x = index % width;
-  const int y = index / width;
-  const float straight = values[index] + steps.stepCost(x, y, false);
-  const float diagonal = values[index] + steps.stepCost(x, y, true);
-  steps.forEachStep(x, y, [&](int, int, int neighbour, bool is_diagonal) {
+template <typename Lower>
+void DijkstraMap::lowerAround(const GridSteps &steps, int x, int y, Lower &&lower) {
+  const int index = y * width + x;
+  const float straight = cells[index].value + steps.stepCost(x, y, false);
+  const float diagonal = cells[index].value + steps.stepCost(x, y, true);
+  steps.forEachStep(x, y, [&](int to_x, int to_y, int neighbour, bool is_diagonal) {
     const float value = is_diagonal ? diagonal : straight;
-    if (value < values[neighbour]) {
-      push(neighbour, value, index);
+    Cell &reached = cells[neighbour];
+    if (value < reached.value) {
+      lower(Waiting{value, to_x, to_y}, neighbour, is_diagonal);
+      reached = Cell{value, index};
     }
   });
+}
+
+void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting> &starts) {
+  queue.reset(static_cast<int>(cells.size()));
+  for (const Waiting &start : starts) {
+    queue.push(keyOf(start.value), start.y * width + start.x);
+  }
+  while (!queue.empty()) {
+    const int cell = queue.pop().cell;
+    lowerAround(steps, cell % width, cell / width, [&](Waiting lowered, int neighbour, bool) {
+      // A cell reached before waits still: cells taken cannot be lowered.
+      if (cells[neighbour].value == UNREACHABLE) {
+        queue.push(keyOf(lowered.value), neighbour);
+      } else {
+        queue.lower(keyOf(lowered.value), neighbour);
+      }
+    });
+  }
+}
+
+void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts) {
+  // The goals all start at 0, as if reached by straight steps.
+  after_straight.assign(starts.begin(), starts.end());
+  after_diagonal.clear();
+  std::size_t straight = 0;
+  std::size_t diagonal = 0;
+  while (straight < after_straight.size() || diagonal < after_diagonal.size()) {
+    const bool take_straight = diagonal == after_diagonal.size() ||
+                               (straight < after_straight.size() &&
+                                after_straight[straight].value <= after_diagonal[diagonal].value);
+    const Waiting taken = take_straight ? after_straight[straight++] : after_diagonal[diagonal++];
+    // A cell lowered again after it began to wait spreads from its later entry.
+    if (taken.value == cells[taken.y * width + taken.x].value) {
+      lowerAround(steps, taken.x, taken.y, [&](Waiting lowered, int, bool is_diagonal) {
+        (is_diagonal ? after_diagonal : after_straight).push_back(lowered);
+      });
+    }
+  }
 }
 
 } // namespace vn

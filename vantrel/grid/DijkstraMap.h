@@ -1,9 +1,11 @@
 #ifndef VN_DIJKSTRA_MAP_H
 #define VN_DIJKSTRA_MAP_H
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "vantrel/grid/CellQueue.h"
 #include "vantrel/grid/GridMap.h"
 #include "vantrel/grid/GridPoint.h"
 #include "vantrel/grid/PathSettings.h"
@@ -60,31 +62,46 @@ public:
   const PathSettings &getSettings() const { return settings; }
 
 private:
-  struct Entry {
+  /// A cell waiting to spread, with its value when it began to wait.
+  struct Waiting {
     float value;
-    int index;
+    int x;
+    int y;
   };
-
-  static bool comesLater(const Entry &a, const Entry &b) { return a.value > b.value; }
 
   bool accepts(GridPoint cell, const char *operation) const;
   /// No distances: a map of no cells.
   void reset();
   /// Resets, checks the settings and the goals, and puts the goals at 0.
   int start(const GridMap &map, const std::vector<GridPoint> &goals, const char *operation);
-  void push(int index, float value, int next);
-  /// Lowers every cell that a walk onto a cheaper one makes cheaper, from the
-  /// cells in the heap outwards.
-  void spread(const GridMap &map);
-  void relaxAround(const GridSteps &steps, int index);
+  /// Lowers every cell that a walk onto a lower one makes lower, from the
+  /// cells of `starts` outwards.
+  void spread(const GridMap &map, const std::vector<Waiting> &starts);
+  /// Dijkstra's algorithm with a heap: for cells of any costs.
+  void spreadByHeap(const GridSteps &steps, const std::vector<Waiting> &starts);
+  /// Where every step costs one of two amounts (straight or diagonal) and
+  /// all starts are alike, the values reached by each kind of step come in
+  /// rising order, so two first-in first-out lists replace the heap.
+  void spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts);
+  /// Lowers each neighbour that a step onto (x, y) makes lower, after
+  /// calling `lower(waiting, index, diagonal)` with its new value.
+  template <typename Lower> void lowerAround(const GridSteps &steps, int x, int y, Lower &&lower);
 
   PathSettings settings;
   int width = 0;
   int height = 0;
-  std::vector<float> values;
-  /// Per cell, the index of the neighbour to step onto; -1 for none.
-  std::vector<int> next_cells;
-  std::vector<Entry> heap;
+  /// What the map holds of a cell, together so that one read fetches it.
+  struct Cell {
+    float value;
+    /// The index of the neighbour to step onto; -1 for none.
+    int next;
+  };
+
+  std::vector<Cell> cells;
+  std::vector<Waiting> starts;
+  CellQueue queue;
+  std::vector<Waiting> after_straight;
+  std::vector<Waiting> after_diagonal;
 };
 
 } // namespace vn

@@ -1,15 +1,20 @@
 #include "vantrel/grid/GridSteps.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace vn {
 
 GridSteps::GridSteps(const GridMap &map, const PathSettings &settings)
-    : map(map), flags(map.getFlags()), width(map.getWidth()),
-      direction_count(settings.diagonals ? 8 : 4), diagonal_cost(settings.diagonal_cost),
-      corners(settings.corners), has_costs(map.hasCosts()) {}
+    : map(map), flags(map.getFlags()), width(map.getWidth()), height(map.getHeight()),
+      direction_count(settings.diagonals ? 8 : 4),
+      near_step(settings.diagonals ? std::min(settings.diagonal_cost, 2.0f) : 2.0f),
+      far_step(settings.diagonals ? std::min(settings.diagonal_cost, 1.0f) : 1.0f),
+      diagonal_cost(settings.diagonal_cost), corners(settings.corners), has_costs(map.hasCosts()) {
+  for (int direction = 0; direction < 8; direction++) {
+    offsets[direction] = DIRECTION_X[direction] + DIRECTION_Y[direction] * width;
+  }
+}
 
 float GridSteps::leastCellCost() const {
   if (!has_costs) {
@@ -24,19 +29,6 @@ float GridSteps::leastCellCost() const {
     }
   }
   return least;
-}
-
-float GridSteps::openDistance(int dx, int dy) const {
-  const int far = std::max(std::abs(dx), std::abs(dy));
-  const int near = std::min(std::abs(dx), std::abs(dy));
-  if (direction_count == 4) {
-    return static_cast<float>(far + near);
-  }
-  // A diagonal step covers both axes: it replaces two straight steps when it
-  // costs less than two, and, costing less than one, even a straight step,
-  // since two diagonals zigzag across one axis.
-  return static_cast<float>(near) * std::min(diagonal_cost, 2.0f) +
-         static_cast<float>(far - near) * std::min(diagonal_cost, 1.0f);
 }
 
 } // namespace vn

@@ -1,7 +1,9 @@
 #ifndef VN_GRID_STEPS_H
 #define VN_GRID_STEPS_H
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "vantrel/grid/GridMap.h"
 #include "vantrel/grid/PathSettings.h"
@@ -21,19 +23,37 @@ public:
   /// The relation is symmetric: (x, y) is a neighbour of each of those cells
   /// whenever it is walkable itself.
   template <typename Visit> void forEachStep(int x, int y, Visit &&visit) const {
-    const int index = map.indexOf(x, y);
-    for (int direction = 0; direction < direction_count; direction++) {
-      const int dx = DIRECTION_X[direction];
-      const int dy = DIRECTION_Y[direction];
-      const int to_x = x + dx;
-      const int to_y = y + dy;
-      if (!map.contains(to_x, to_y)) {
-        continue;
-      }
-      const int to = index + dx + dy * width;
-      const bool diagonal = dx != 0 && dy != 0;
-      if (isWalkable(to) && (!diagonal || cornerAllows(index, dx, dy))) {
+    forEachNeighbour(x, y, [&](int to, int to_x, int to_y, bool diagonal, bool allowed) {
+      if (allowed) {
         visit(to_x, to_y, to, diagonal);
+      }
+    });
+  }
+
+  /// Calls `consider(index, x, y, diagonal, allowed)` for every neighbour on
+  /// the map of (x, y), a cell on the map, walkable or not, with whether the
+  /// step onto it is allowed.
+  template <typename Consider> void forEachNeighbour(int x, int y, Consider &&consider) const {
+    const int index = map.indexOf(x, y);
+    const auto step = [&](int direction, bool diagonal) {
+      const int to = index + offsets[direction];
+      consider(to, x + DIRECTION_X[direction], y + DIRECTION_Y[direction], diagonal,
+               isWalkable(to) && (!diagonal || cornerAllows(index, direction)));
+    };
+    // Most cells lie inside the edge, where no step leaves the map; the
+    // straight and the diagonal steps apart, so that each loop is unrolled.
+    if (x > 0 && y > 0 && x < width - 1 && y < height - 1) {
+      for (int direction = 0; direction < 4; direction++) {
+        step(direction, false);
+      }
+      for (int direction = 4; direction < direction_count; direction++) {
+        step(direction, true);
+      }
+      return;
+    }
+    for (int direction = 0; direction < direction_count; direction++) {
+      if (map.contains(x + DIRECTION_X[direction], y + DIRECTION_Y[direction])) {
+        step(direction, direction >= 4);
       }
     }
   }
@@ -50,33 +70,42 @@ public:
 
   /// The least cost of a walk between two cells `dx` and `dy` apart on an
   /// open map of cells that cost 1 each: never more than any real walk.
-  float openDistance(int dx, int dy) const;
+  float openDistance(int dx, int dy) const {
+    const int far = std::max(std::abs(dx), std::abs(dy));
+    const int near = std::min(std::abs(dx), std::abs(dy));
+    // A diagonal step covers both axes: it replaces two straight steps when
+    // it costs less than two, and, costing less than one, even a straight
+    // step, since two diagonals zigzag across one axis.
+    return static_cast<float>(near) * near_step + static_cast<float>(far - near) * far_step;
+  }
 
 private:
+  /// The four straight directions first, then the four diagonals.
   static constexpr int DIRECTION_X[8] = {1, -1, 0, 0, 1, -1, 1, -1};
   static constexpr int DIRECTION_Y[8] = {0, 0, 1, -1, 1, 1, -1, -1};
 
   bool isWalkable(int index) const { return (flags[index] & GridMap::WALKABLE) != 0; }
 
-  /// Whether the corner rule lets a diagonal step (dx, dy) leave `index`.
-  bool cornerAllows(int index, int dx, int dy) const {
-    const bool beside_x = isWalkable(index + dx);
-    const bool beside_y = isWalkable(index + dy * width);
-    switch (corners) {
-    case CornerRule::PASS_BETWEEN_WALLS:
+  /// Whether the corner rule lets a diagonal step in `direction` leave `index`.
+  bool cornerAllows(int index, int direction) const {
+    if (corners == CornerRule::PASS_BETWEEN_WALLS) {
       return true;
-    case CornerRule::NOT_BETWEEN_WALLS:
-      return beside_x || beside_y;
-    case CornerRule::NOT_PAST_WALLS:
-      return beside_x && beside_y;
     }
-    return false;
+    const bool beside_x = isWalkable(index + DIRECTION_X[direction]);
+    const bool beside_y = isWalkable(index + DIRECTION_Y[direction] * width);
+    return corners == CornerRule::NOT_PAST_WALLS ? beside_x && beside_y : beside_x || beside_y;
   }
 
   const GridMap &map;
   const std::uint8_t *flags;
   int width;
+  int height;
   int direction_count;
+  /// How far each direction's neighbour lies in the map's cells.
+  int offsets[8];
+  /// What openDistance counts for each step along both axes and along one.
+  float near_step;
+  float far_step;
   float diagonal_cost;
   CornerRule corners;
   bool has_costs;

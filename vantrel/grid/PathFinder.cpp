@@ -15,9 +15,16 @@ const char *const OPERATION = "PathFinder::find()";
 
 PathFinder::PathFinder(PathSettings settings) : settings(settings) {}
 
-bool PathFinder::comesLater(const Entry &a, const Entry &b) {
-  return a.estimate > b.estimate || (a.estimate == b.estimate && a.cost < b.cost);
+namespace {
+
+/// The least estimate first; between equal estimates the dearer cost so far,
+/// the cell nearer the goal (open maps have many ties).
+std::uint64_t keyOf(float estimate, float cost) {
+  return static_cast<std::uint64_t>(CellQueue::orderOf(estimate)) << 32 |
+         (UINT32_MAX - CellQueue::orderOf(cost));
 }
+
+} // namespace
 
 Path PathFinder::find(const GridMap &map, GridPoint from, GridPoint to) {
   Path path;
@@ -37,15 +44,12 @@ Path PathFinder::find(const GridMap &map, GridPoint from, GridPoint to) {
   const int goal = map.indexOf(to.x, to.y);
   startSearch(map);
   open(map.indexOf(from.x, from.y), 0, 0, -1);
-  while (!heap.empty()) {
-    const Entry cheapest = takeCheapest();
-    if (stamps[cheapest.index] == 2 * search + 1) {
-      continue;
-    }
-    if (cheapest.index == goal) {
+  while (!queue.empty()) {
+    const int cheapest = queue.pop().cell;
+    if (cheapest == goal) {
       return pathTo(goal);
     }
-    stamps[cheapest.index] = 2 * search + 1;
+    nodes[cheapest].stamp = closedStamp();
     expand(steps, cheapest, to, scale);
   }
   return path;
@@ -66,50 +70,44 @@ void PathFinder::startSearch(const GridMap &map) {
   // between searches, until the count runs out.
   width = map.getWidth();
   search++;
-  if (stamps.size() != cells || search > UINT32_MAX / 2) {
-    stamps.assign(cells, 0);
-    costs.resize(cells);
-    parents.resize(cells);
+  if (nodes.size() != cells || search > UINT32_MAX / 2) {
+    nodes.assign(cells, Node{0, 0, -1});
     search = 1;
   }
-  heap.clear();
+  queue.reset(static_cast<int>(cells));
 }
 
 void PathFinder::open(int index, float cost, float estimate, int parent) {
-  stamps[index] = 2 * search;
-  costs[index] = cost;
-  parents[index] = parent;
-  heap.push_back(Entry{estimate, cost, index});
-  std::push_heap(heap.begin(), heap.end(), comesLater);
+  const bool waiting = nodes[index].stamp == openedStamp();
+  nodes[index] = Node{openedStamp(), cost, parent};
+  if (waiting) {
+    queue.lower(keyOf(estimate, cost), index);
+  } else {
+    queue.push(keyOf(estimate, cost), index);
+  }
 }
 
-PathFinder::Entry PathFinder::takeCheapest() {
-  std::pop_heap(heap.begin(), heap.end(), comesLater);
-  const Entry cheapest = heap.back();
-  heap.pop_back();
-  return cheapest;
-}
-
-void PathFinder::expand(const GridSteps &steps, const Entry &entry, GridPoint to, float scale) {
-  const float cost_here = costs[entry.index];
-  steps.forEachStep(entry.index % width, entry.index / width,
-                    [&](int next_x, int next_y, int next, bool diagonal) {
-                      if (stamps[next] == 2 * search + 1) {
-                        return;
-                      }
-                      const float cost = cost_here + steps.stepCost(next_x, next_y, diagonal);
-                      if (stamps[next] != 2 * search || cost < costs[next]) {
-                        const float left = scale * steps.openDistance(to.x - next_x, to.y - next_y);
-                        open(next, cost, cost + left, entry.index);
-                      }
-                    });
+void PathFinder::expand(const GridSteps &steps, int index, GridPoint to, float scale) {
+  const float cost_here = nodes[index].cost;
+  const int y = index / width;
+  steps.forEachStep(index - y * width, y, [&](int next_x, int next_y, int next, bool diagonal) {
+    const Node &node = nodes[next];
+    if (node.stamp == closedStamp()) {
+      return;
+    }
+    const float cost = cost_here + steps.stepCost(next_x, next_y, diagonal);
+    if (node.stamp != openedStamp() || cost < node.cost) {
+      const float left = scale * steps.openDistance(to.x - next_x, to.y - next_y);
+      open(next, cost, cost + left, index);
+    }
+  });
 }
 
 Path PathFinder::pathTo(int goal) const {
   Path path;
   path.status = PathStatus::FOUND;
-  path.cost = costs[goal];
-  for (int index = goal; parents[index] >= 0; index = parents[index]) {
+  path.cost = nodes[goal].cost;
+  for (int index = goal; nodes[index].parent >= 0; index = nodes[index].parent) {
     path.cells.push_back(GridPoint{index % width, index / width});
   }
   std::reverse(path.cells.begin(), path.cells.end());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "vantrel/grid/CellQueue.h"
 #include "vantrel/grid/GridMap.h"
 #include "vantrel/grid/GridPoint.h"
 #include "vantrel/grid/Path.h"
@@ -31,31 +32,27 @@ public:
   const PathSettings &getSettings() const { return settings; }
 
 private:
-  /// What the heap holds: a cell and its estimated total, the cost so far
-  /// breaking ties towards cells nearer the goal.
-  struct Entry {
-    float estimate;
-    float cost;
-    int index;
-  };
-
-  /// The heap's order: the least estimate first; between equal estimates the
-  /// dearer cost so far, nearer the goal (open maps have many ties).
-  static bool comesLater(const Entry &a, const Entry &b);
-
   bool accepts(const GridMap &map, GridPoint cell) const;
   void startSearch(const GridMap &map);
   void open(int index, float cost, float estimate, int parent);
-  Entry takeCheapest();
-  void expand(const GridSteps &steps, const Entry &entry, GridPoint to, float scale);
+  void expand(const GridSteps &steps, int index, GridPoint to, float scale);
   Path pathTo(int goal) const;
 
+  /// What a search knows of a cell, together so that one read fetches it.
+  struct Node {
+    /// openedStamp() once reached in this search, closedStamp() once
+    /// settled; anything else is an older search's.
+    std::uint32_t stamp;
+    float cost;
+    int parent;
+  };
+
+  std::uint32_t openedStamp() const { return 2 * search; }
+  std::uint32_t closedStamp() const { return 2 * search + 1; }
+
   PathSettings settings;
-  /// Per cell: this search's stamp once reached (OPENED) or settled (CLOSED).
-  std::vector<std::uint32_t> stamps;
-  std::vector<float> costs;
-  std::vector<int> parents;
-  std::vector<Entry> heap;
+  std::vector<Node> nodes;
+  CellQueue queue;
   std::uint32_t search = 0;
   int width = 0;
 };
