@@ -4,8 +4,8 @@
 #
 #   scripts/fuzz.sh [--time SECONDS | --runs COUNT] [--jobs N] [TARGET...]
 #
-# TARGET is sprite-reader, config-reader, key-value, object-text or
-# view-object-text (all by default). Each runs for SECONDS (30 by default) or
+# TARGET is sprite-reader, config-reader, key-value, object-text,
+# view-object-text or field-of-view (all by default). Each runs for SECONDS (30 by default) or
 # COUNT executions. The corpus grows in build-fuzz/corpus/TARGET; seeds come
 # from the game's own files, fuzz/seeds, what objects write, and the
 # reproducers kept as regression cases in tests/*/data/fuzz. An input that
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 # Absolute paths: the targets work in a scratch directory of their own.
 root=$(pwd)
 
-TARGETS=(sprite-reader config-reader key-value object-text view-object-text)
+TARGETS=(sprite-reader config-reader key-value object-text view-object-text field-of-view)
 limit=(-max_total_time=30)
 jobs=1
 chosen=()
@@ -74,10 +74,13 @@ for target in "${chosen[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   mapfile -t seeds < <(seeds_of "$target")
+  # Targets of binary input have no dictionary.
+  dictionary=()
+  [ -f "fuzz/dictionaries/$target.dict" ] && dictionary=(-dict="$root/fuzz/dictionaries/$target.dict")
   output=$build/fuzz-$target.log
   echo "== Fuzzing $target (${limit[*]})"
   if ! "$build/fuzz/vantrel-fuzz-$target" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/dictionaries/$target.dict" -artifact_prefix="$build/crashes/$target-" \
+    "${dictionary[@]}" -artifact_prefix="$build/crashes/$target-" \
     -print_final_stats=1 "${parallel[@]}" "$corpus" "${seeds[@]}" >"$output" 2>&1; then
     failed+=("$target")
     tail -n 40 "$output"

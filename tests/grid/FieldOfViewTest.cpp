@@ -141,6 +141,16 @@ TEST(FieldOfViewTest, RadiusLightsTheCellsWhoseCentreIsWithinRadiusAndAHalf) {
   }
 }
 
+TEST(FieldOfViewTest, ARadiusBeyondTheMapsLongerSideLightsByTheRadiusStill) {
+  GridMap open(20, 16);
+  open.clear(true, true);
+  FieldOfView view;
+  ASSERT_EQ(0, view.compute(open, {3, 2}, 23));
+  EXPECT_TRUE(view.isVisible(19, 15)); // 16^2 + 13^2 = 425 <= 23^2 + 23
+  ASSERT_EQ(0, view.compute(open, {0, 0}, 20));
+  EXPECT_FALSE(view.isVisible(19, 15)); // 19^2 + 15^2 = 586 > 20^2 + 20
+}
+
 TEST(FieldOfViewTest, RadiusLeavesWallsBeyondItDark) {
   const Picture corridor = {"##########", "#@.......#", "##########"};
   EXPECT_EQ(Picture({"####      ", "#@..      ", "####      "}), viewFrom(corridor, 2));

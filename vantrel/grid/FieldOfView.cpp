@@ -78,9 +78,9 @@ int FieldOfView::compute(const GridMap &map, GridPoint viewer, int radius) {
   }
   resizeFor(map);
   clearLastView();
-  // Beyond the map's larger side every cell is lit anyway.
+  // No row of the view lies further out than the map's longer side.
   const int reach = std::min(radius, std::max(width, height));
-  lit_limit = radius == NO_RADIUS ? -1 : static_cast<long long>(reach) * reach + reach;
+  lit_limit = radius == NO_RADIUS ? -1 : static_cast<long long>(radius) * radius + radius;
   lit_left = std::max(0, viewer.x - reach);
   lit_right = std::min(width - 1, viewer.x + reach);
   lit_top = std::max(0, viewer.y - reach);
