@@ -226,7 +226,8 @@ TEST(FieldOfViewTest, RemembersWhatWasSeenUntilForgetOrAnotherMap) {
 }
 
 /// Every floor's view on `map`, then each pair of floors within `radius`
-/// of each other checked for symmetry and against the line rule.
+/// of each other checked for symmetry and against the line rule (each pair
+/// once: the rule is symmetric, which the check of both views tests).
 void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWalls rule) {
   std::vector<GridPoint> floors;
   for (int y = 0; y < map.getHeight(); ++y) {
@@ -251,11 +252,12 @@ void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWal
   const long long limit = static_cast<long long>(radius) * radius + radius;
   int faults = 0;
   for (std::size_t a = 0; a < floors.size() && faults < 5; ++a) {
-    for (std::size_t b = 0; b < floors.size() && faults < 5; ++b) {
+    for (std::size_t b = a + 1; b < floors.size() && faults < 5; ++b) {
       const GridPoint from = floors[a], to = floors[b];
       const long long dx = to.x - from.x, dy = to.y - from.y;
       if (radius != FieldOfView::NO_RADIUS && dx * dx + dy * dy > limit) {
         EXPECT_FALSE(sees[a * cells + map.indexOf(to.x, to.y)]);
+        EXPECT_FALSE(sees[b * cells + map.indexOf(from.x, from.y)]);
         continue;
       }
       const bool forth = sees[a * cells + map.indexOf(to.x, to.y)];
