@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--time SECONDS | --runs COUNT] [--jobs N] [TARGET...]
 #
 # TARGET is sprite-reader, config-reader, key-value, object-text,
-# view-object-text or field-of-view (all by default). Each runs for SECONDS (30 by default) or
+# view-object-text, field-of-view or paths (all by default). Each runs for SECONDS (30 by default) or
 # COUNT executions. The corpus grows in build-fuzz/corpus/TARGET; seeds come
 # from the game's own files, fuzz/seeds, what objects write, and the
 # reproducers kept as regression cases in tests/*/data/fuzz. An input that
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 # Absolute paths: the targets work in a scratch directory of their own.
 root=$(pwd)
 
-TARGETS=(sprite-reader config-reader key-value object-text view-object-text field-of-view)
+TARGETS=(sprite-reader config-reader key-value object-text view-object-text field-of-view paths)
 limit=(-max_total_time=30)
 jobs=1
 chosen=()

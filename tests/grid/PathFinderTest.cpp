@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,34 @@ const Walking WALKINGS[] = {
      eightWays(PathSettings::EUCLIDEAN_DIAGONAL, CornerRule::NOT_PAST_WALLS)},
 };
 
-const test::CostKind COST_KINDS[] = {test::CostKind::UNIT, test::CostKind::VARIED,
-                                     test::CostKind::SOME_FREE};
+/// A field of scattered walls with costs: all 1, or drawn from 0.25 to 4,
+/// or those with one cell in five free (cost 0).
+enum class CostKind { UNIT, VARIED, SOME_FREE };
+
+GridMap randomCostMap(int width, int height, double wall_density, CostKind costs, unsigned seed) {
+  GridMap map = test::scatteredWalls(width, height, wall_density, seed);
+  Random random(seed + 1000);
+  for (int y = 0; y < height && costs != CostKind::UNIT; y++) {
+    for (int x = 0; x < width; x++) {
+      const bool free = costs == CostKind::SOME_FREE && random.below(5) == 0;
+      map.setCost(x, y, free ? 0.0f : static_cast<float>(random.real(0.25, 4.0)));
+    }
+  }
+  return map;
+}
+
+/// Whether `cells` is a walk from `from` of allowed steps; `cost` what it costs.
+::testing::AssertionResult isWalk(const GridMap &map, const PathSettings &settings, GridPoint from,
+                                  const std::vector<GridPoint> &cells, double &cost) {
+  const std::optional<double> walked = test::walkCost(map, settings, from, cells);
+  if (!walked) {
+    return ::testing::AssertionFailure() << "a step that is not allowed";
+  }
+  cost = *walked;
+  return ::testing::AssertionSuccess();
+}
+
+const CostKind COST_KINDS[] = {CostKind::UNIT, CostKind::VARIED, CostKind::SOME_FREE};
 
 bool nearlyEqual(double a, double b) {
   return std::abs(a - b) <= 1e-4 * std::max(1.0, b);
@@ -67,10 +94,10 @@ TEST(PathOptimalityTest, AStarAndDijkstraMapsMatchThePlainReferenceOnSeededMaps)
   for (const Walking &walking : WALKINGS) {
     PathFinder finder(walking.settings);
     DijkstraMap distances(walking.settings);
-    for (test::CostKind costs : COST_KINDS) {
+    for (CostKind costs : COST_KINDS) {
       for (unsigned seed = 1; seed <= 6; seed++) {
         const double density = 0.15 + 0.06 * seed;
-        const GridMap map = test::randomCostMap(18 + seed, 12 + seed % 3, density, costs, seed);
+        const GridMap map = randomCostMap(18 + seed, 12 + seed % 3, density, costs, seed);
         Random random(seed);
         const GridPoint goal{static_cast<int>(random.below(map.getWidth())),
                              static_cast<int>(random.below(map.getHeight()))};
@@ -88,8 +115,7 @@ TEST(PathOptimalityTest, AStarAndDijkstraMapsMatchThePlainReferenceOnSeededMaps)
               ASSERT_TRUE(std::isinf(expected) ? std::isinf(value) : nearlyEqual(value, expected))
                   << where << ": Dijkstra " << value << ", reference " << expected;
               double rolled = 0;
-              ASSERT_TRUE(
-                  test::isWalk(map, walking.settings, start, distances.pathFrom(start), rolled))
+              ASSERT_TRUE(isWalk(map, walking.settings, start, distances.pathFrom(start), rolled))
                   << where;
               ASSERT_TRUE(std::isinf(expected) || nearlyEqual(rolled, expected)) << where;
             }
@@ -105,7 +131,7 @@ TEST(PathOptimalityTest, AStarAndDijkstraMapsMatchThePlainReferenceOnSeededMaps)
             }
             ASSERT_TRUE(path.found()) << where;
             double walked = 0;
-            ASSERT_TRUE(test::isWalk(map, walking.settings, start, path.cells, walked)) << where;
+            ASSERT_TRUE(isWalk(map, walking.settings, start, path.cells, walked)) << where;
             ASSERT_TRUE(path.cells.empty() ? start == goal : path.cells.back() == goal) << where;
             ASSERT_TRUE(nearlyEqual(walked, expected))
                 << where << ": walked " << walked << ", reference " << expected;

@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "MapPictures.h"
-#include "vantrel/grid/Random.h"
-
 namespace vn::test {
 
 std::optional<double> referenceStepCost(const GridMap &map, const PathSettings &settings,
@@ -58,32 +55,19 @@ std::vector<double> referenceDistances(const GridMap &map, const PathSettings &s
   return distances;
 }
 
-GridMap randomCostMap(int width, int height, double wall_density, CostKind costs, unsigned seed) {
-  GridMap map = scatteredWalls(width, height, wall_density, seed);
-  Random random(seed + 1000);
-  for (int y = 0; y < height && costs != CostKind::UNIT; y++) {
-    for (int x = 0; x < width; x++) {
-      const bool free = costs == CostKind::SOME_FREE && random.below(5) == 0;
-      map.setCost(x, y, free ? 0.0f : static_cast<float>(random.real(0.25, 4.0)));
-    }
-  }
-  return map;
-}
-
-::testing::AssertionResult isWalk(const GridMap &map, const PathSettings &settings, GridPoint from,
-                                  const std::vector<GridPoint> &cells, double &cost) {
-  cost = 0;
+std::optional<double> walkCost(const GridMap &map, const PathSettings &settings, GridPoint from,
+                               const std::vector<GridPoint> &cells) {
+  double cost = 0;
   GridPoint at = from;
   for (GridPoint next : cells) {
     const std::optional<double> step = referenceStepCost(map, settings, at, next);
     if (!step) {
-      return ::testing::AssertionFailure() << "no step from (" << at.x << ", " << at.y << ") to ("
-                                           << next.x << ", " << next.y << ")";
+      return std::nullopt;
     }
     cost += *step;
     at = next;
   }
-  return ::testing::AssertionSuccess();
+  return cost;
 }
 
 } // namespace vn::test

@@ -1,8 +1,6 @@
 #ifndef VN_PATH_REFERENCE_H
 #define VN_PATH_REFERENCE_H
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
 
@@ -24,14 +22,10 @@ std::optional<double> referenceStepCost(const GridMap &map, const PathSettings &
 std::vector<double> referenceDistances(const GridMap &map, const PathSettings &settings,
                                        GridPoint goal);
 
-/// A field of scattered walls with costs: all 1, or drawn from 0.25 to 4,
-/// or those with one cell in five free (cost 0).
-enum class CostKind { UNIT, VARIED, SOME_FREE };
-GridMap randomCostMap(int width, int height, double wall_density, CostKind costs, unsigned seed);
-
-/// Whether `cells` is a walk from `from` of allowed steps, and what it costs.
-::testing::AssertionResult isWalk(const GridMap &map, const PathSettings &settings, GridPoint from,
-                                  const std::vector<GridPoint> &cells, double &cost);
+/// What walking `cells` in turn from `from` costs; none when a step is not
+/// allowed.
+std::optional<double> walkCost(const GridMap &map, const PathSettings &settings, GridPoint from,
+                               const std::vector<GridPoint> &cells);
 
 } // namespace vn::test
 

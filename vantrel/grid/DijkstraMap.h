@@ -50,9 +50,10 @@ public:
   /// Whether a goal can be reached from the cell.
   bool isReachable(GridPoint cell) const;
 
-  /// Where a monster on `cell` steps next: downhill onto the neighbour that
-  /// makes the cheapest walk. None on a goal, on a flee map's lowest cells,
-  /// where no goal can be reached, and (with a log line) outside the map.
+  /// Where a monster on `cell` steps next: downhill (level across cells that
+  /// cost nothing) onto the neighbour that makes the cheapest walk. None on
+  /// a goal, on a flee map's lowest cells, where no goal can be reached, and
+  /// (with a log line) outside the map.
   std::optional<GridPoint> nextStep(GridPoint cell) const;
 
   /// The cells a monster on `cell` steps onto, rolling down to the end: a
