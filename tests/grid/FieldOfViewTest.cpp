@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FloorChecks.h"
 #include "GridLogFixture.h"
 #include "MapPictures.h"
 #include "SightReference.h"
@@ -60,6 +61,30 @@ TEST(FieldOfViewTest, ShowsEveryWallOfARoomAndAWideningShadowBehindAPillar) {
   for (DiagonalWalls rule : BOTH_RULES) {
     SCOPED_TRACE(ruleName(rule));
     EXPECT_EQ(seen, viewFrom(room, FieldOfView::NO_RADIUS, rule));
+  }
+}
+
+TEST(FieldOfViewTest, FromAnyFloorOfARoomEveryWallOfItShowsWithoutGaps) {
+  // Long and thin, so that walls far along are seen at grazing angles.
+  const int width = 41, height = 6;
+  GridMap room(width, height);
+  for (int y = 1; y < height - 1; ++y) {
+    for (int x = 1; x < width - 1; ++x) {
+      room.setCell(x, y, true, true);
+    }
+  }
+  for (DiagonalWalls rule : BOTH_RULES) {
+    FieldOfView view;
+    view.setDiagonalWalls(rule);
+    for (GridPoint viewer : test::floorsOf(room)) {
+      ASSERT_EQ(0, view.compute(room, viewer));
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          ASSERT_TRUE(view.isVisible(x, y)) << ruleName(rule) << " from (" << viewer.x << ", "
+                                            << viewer.y << "): (" << x << ", " << y << ")";
+        }
+      }
+    }
   }
 }
 

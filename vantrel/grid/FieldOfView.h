@@ -26,9 +26,11 @@ enum class DiagonalWalls {
 ///
 /// - A cell that lets sight through is seen from the viewer exactly when the
 ///   viewer's cell would be seen from it: a line from the centre of one to the
-///   centre of the other passes no wall. A wall is seen when such a line
-///   reaches it, so the walls of a room seen from inside show without gaps and
-///   a pillar casts a shadow that widens behind it.
+///   centre of the other passes no wall. A wall is seen when a line of view
+///   reaches it, so every wall of a room seen from inside shows, corners
+///   included, without gaps however grazing the angle, and a pillar casts a
+///   shadow that widens behind it. A wall at the edge of a shadow that no
+///   line reaches stays unseen, even beside a seen floor.
 /// - Walls stand for their cell in sight: each blocks the lines that cross
 ///   the middle of its cell, from one edge to the other, across the line of
 ///   view; lines that touch only its ends pass.
