@@ -10,7 +10,9 @@ namespace vn {
 /// Cells waiting to be taken in order of a 64-bit key, the least first: what
 /// path searches and Dijkstra maps expand next. Each cell waits once; a
 /// cheaper way to a waiting cell lowers its key in place, so no stale entries
-/// are taken. A four-way heap that keeps its room between searches.
+/// are taken. A four-way heap that keeps its room between searches, its keys
+/// apart from its cells so that a cell's four children's keys share a cache
+/// line.
 class CellQueue {
 public:
   struct Entry {
@@ -27,73 +29,78 @@ public:
 
   /// Empties the queue and makes room for cells 0 to `cell_count` - 1.
   void reset(int cell_count) {
-    entries.clear();
+    keys.clear();
+    cells.clear();
     places.resize(static_cast<std::size_t>(cell_count));
   }
 
-  bool empty() const { return entries.empty(); }
+  bool empty() const { return keys.empty(); }
 
   /// Puts in a cell that is not waiting.
   void push(std::uint64_t key, int cell) {
-    entries.push_back(Entry{key, cell});
-    rise(entries.size() - 1, Entry{key, cell});
+    keys.push_back(key);
+    cells.push_back(cell);
+    rise(static_cast<int>(keys.size()) - 1, key, cell);
   }
 
   /// Gives a waiting cell a key no higher than its own.
-  void lower(std::uint64_t key, int cell) { rise(places[cell], Entry{key, cell}); }
+  void lower(std::uint64_t key, int cell) { rise(places[cell], key, cell); }
 
   /// Takes out the entry of the least key; the queue must not be empty.
   Entry pop() {
-    const Entry least = entries.front();
-    const Entry last = entries.back();
-    entries.pop_back();
-    const std::size_t size = entries.size();
+    const Entry least{keys.front(), cells.front()};
+    const std::uint64_t last_key = keys.back();
+    const int last_cell = cells.back();
+    keys.pop_back();
+    cells.pop_back();
+    const int size = static_cast<int>(keys.size());
     if (size == 0) {
       return least;
     }
     // The hole goes down to a leaf along the least children, and the last
     // entry then rises from there: it mostly belongs near the bottom, so this
-    // compares less than sinking it from the top.
-    std::size_t hole = 0;
-    for (std::size_t first_child = 1; first_child < size; first_child = hole * WAYS + 1) {
-      std::size_t least_child = first_child;
-      const std::size_t end = first_child + WAYS < size ? first_child + WAYS : size;
-      for (std::size_t child = first_child + 1; child < end; child++) {
-        if (entries[child].key < entries[least_child].key) {
-          least_child = child;
-        }
+    // compares less than sinking it from the top. The least child is chosen
+    // without a branch: which child is least is a guess processors miss.
+    int hole = 0;
+    for (int first_child = 1; first_child < size; first_child = hole * WAYS + 1) {
+      int least_child = first_child;
+      const int end = first_child + WAYS < size ? first_child + WAYS : size;
+      for (int child = first_child + 1; child < end; child++) {
+        least_child = keys[child] < keys[least_child] ? child : least_child;
       }
-      put(hole, entries[least_child]);
+      put(hole, keys[least_child], cells[least_child]);
       hole = least_child;
     }
-    rise(hole, last);
+    rise(hole, last_key, last_cell);
     return least;
   }
 
 private:
-  static constexpr std::size_t WAYS = 4;
+  static constexpr int WAYS = 4;
 
-  void put(std::size_t place, Entry entry) {
-    entries[place] = entry;
-    places[entry.cell] = place;
+  void put(int place, std::uint64_t key, int cell) {
+    keys[place] = key;
+    cells[place] = cell;
+    places[cell] = place;
   }
 
-  /// Puts `entry` in the hole, or above it as far as its key is less.
-  void rise(std::size_t hole, Entry entry) {
+  /// Puts the entry in the hole, or above it as far as its key is less.
+  void rise(int hole, std::uint64_t key, int cell) {
     while (hole > 0) {
-      const std::size_t parent = (hole - 1) / WAYS;
-      if (entries[parent].key <= entry.key) {
+      const int parent = (hole - 1) / WAYS;
+      if (keys[parent] <= key) {
         break;
       }
-      put(hole, entries[parent]);
+      put(hole, keys[parent], cells[parent]);
       hole = parent;
     }
-    put(hole, entry);
+    put(hole, key, cell);
   }
 
-  std::vector<Entry> entries;
-  /// Where each waiting cell stands in `entries`.
-  std::vector<std::size_t> places;
+  std::vector<std::uint64_t> keys;
+  std::vector<int> cells;
+  /// Where each waiting cell stands in `keys` and `cells`.
+  std::vector<int> places;
 };
 
 } // namespace vn
