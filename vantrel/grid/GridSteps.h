@@ -23,22 +23,12 @@ public:
   /// The relation is symmetric: (x, y) is a neighbour of each of those cells
   /// whenever it is walkable itself.
   template <typename Visit> void forEachStep(int x, int y, Visit &&visit) const {
-    forEachNeighbour(x, y, [&](int to, int to_x, int to_y, bool diagonal, bool allowed) {
-      if (allowed) {
-        visit(to_x, to_y, to, diagonal);
-      }
-    });
-  }
-
-  /// Calls `consider(index, x, y, diagonal, allowed)` for every neighbour on
-  /// the map of (x, y), a cell on the map, walkable or not, with whether the
-  /// step onto it is allowed.
-  template <typename Consider> void forEachNeighbour(int x, int y, Consider &&consider) const {
     const int index = map.indexOf(x, y);
     const auto step = [&](int direction, bool diagonal) {
       const int to = index + offsets[direction];
-      consider(to, x + DIRECTION_X[direction], y + DIRECTION_Y[direction], diagonal,
-               isWalkable(to) && (!diagonal || cornerAllows(index, direction)));
+      if (isWalkable(to) && (!diagonal || cornerAllows(index, direction))) {
+        visit(x + DIRECTION_X[direction], y + DIRECTION_Y[direction], to, diagonal);
+      }
     };
     // Most cells lie inside the edge, where no step leaves the map; the
     // straight and the diagonal steps apart, so that each loop is unrolled.
