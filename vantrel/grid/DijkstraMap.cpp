@@ -67,9 +67,7 @@ std::optional<GridPoint> DijkstraMap::nextStep(GridPoint cell) const {
   if (!accepts(cell, "nextStep")) {
     return std::nullopt;
   }
-  const int index = cell.y * width + cell.x;
-  // Only reached cells have a next cell set in this map.
-  const int next = cells[index].value != UNREACHABLE ? cells[index].next : -1;
+  const int next = cells[cell.y * width + cell.x].next;
   if (next < 0) {
     return std::nullopt;
   }

@@ -63,6 +63,13 @@ public:
   const PathSettings &getSettings() const { return settings; }
 
 private:
+  /// What the map holds of a cell, together so that one read fetches it.
+  struct Cell {
+    float value;
+    /// The index of the neighbour to step onto; -1 for none.
+    int next;
+  };
+
   /// A cell waiting to spread, with its value when it began to wait.
   struct Waiting {
     float value;
@@ -91,13 +98,6 @@ private:
   PathSettings settings;
   int width = 0;
   int height = 0;
-  /// What the map holds of a cell, together so that one read fetches it.
-  struct Cell {
-    float value;
-    /// The index of the neighbour to step onto; -1 for none.
-    int next;
-  };
-
   std::vector<Cell> cells;
   std::vector<Waiting> starts;
   CellQueue queue;
