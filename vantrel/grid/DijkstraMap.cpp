@@ -47,7 +47,7 @@ int DijkstraMap::computeFlee(const GridMap &map, const std::vector<GridPoint> &t
   for (int index = 0; index < static_cast<int>(cells.size()); index++) {
     if (cells[index].value != UNREACHABLE) {
       cells[index] = Cell{cells[index].value * factor, -1};
-      starts.push_back(Waiting{cells[index].value, index % width, index / width});
+      starts.push_back(Waiting{cells[index].value, index});
     }
   }
   spread(map, starts);
@@ -111,7 +111,7 @@ int DijkstraMap::start(const GridMap &map, const std::vector<GridPoint> &goals,
     const int index = map.indexOf(goal.x, goal.y);
     if (map.isWalkable(goal.x, goal.y) && cells[index].value != 0) {
       cells[index] = Cell{0, -1};
-      starts.push_back(Waiting{0, goal.x, goal.y});
+      starts.push_back(Waiting{0, index});
     }
   }
   return 0;
@@ -137,15 +137,16 @@ void DijkstraMap::spread(const GridMap &map, const std::vector<Waiting> &starts)
 }
 
 template <typename Lower>
-void DijkstraMap::lowerAround(const GridSteps &steps, int x, int y, Lower &&lower) {
-  const int index = y * width + x;
+void DijkstraMap::lowerAround(const GridSteps &steps, int index, Lower &&lower) {
+  const int y = index / width;
+  const int x = index - y * width;
   const float straight = cells[index].value + steps.stepCost(x, y, false);
   const float diagonal = cells[index].value + steps.stepCost(x, y, true);
-  steps.forEachStep(x, y, [&](int to_x, int to_y, int neighbour, bool is_diagonal) {
+  steps.forEachStep(x, y, [&](int, int, int neighbour, bool is_diagonal) {
     const float value = is_diagonal ? diagonal : straight;
     Cell &reached = cells[neighbour];
     if (value < reached.value) {
-      lower(Waiting{value, to_x, to_y}, neighbour, is_diagonal);
+      lower(Waiting{value, neighbour}, is_diagonal);
       reached = Cell{value, index};
     }
   });
@@ -154,16 +155,16 @@ void DijkstraMap::lowerAround(const GridSteps &steps, int x, int y, Lower &&lowe
 void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting> &starts) {
   queue.reset(static_cast<int>(cells.size()));
   for (const Waiting &start : starts) {
-    queue.push(keyOf(start.value), start.y * width + start.x);
+    queue.push(keyOf(start.value), start.cell);
   }
   while (!queue.empty()) {
     const int cell = queue.pop().cell;
-    lowerAround(steps, cell % width, cell / width, [&](Waiting lowered, int neighbour, bool) {
+    lowerAround(steps, cell, [&](Waiting lowered, bool) {
       // A cell reached before waits still: cells taken cannot be lowered.
-      if (cells[neighbour].value == UNREACHABLE) {
-        queue.push(keyOf(lowered.value), neighbour);
+      if (cells[lowered.cell].value == UNREACHABLE) {
+        queue.push(keyOf(lowered.value), lowered.cell);
       } else {
-        queue.lower(keyOf(lowered.value), neighbour);
+        queue.lower(keyOf(lowered.value), lowered.cell);
       }
     });
   }
@@ -181,8 +182,8 @@ void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waitin
                                 after_straight[straight].value <= after_diagonal[diagonal].value);
     const Waiting taken = take_straight ? after_straight[straight++] : after_diagonal[diagonal++];
     // A cell lowered again after it began to wait spreads from its later entry.
-    if (taken.value == cells[taken.y * width + taken.x].value) {
-      lowerAround(steps, taken.x, taken.y, [&](Waiting lowered, int, bool is_diagonal) {
+    if (taken.value == cells[taken.cell].value) {
+      lowerAround(steps, taken.cell, [&](Waiting lowered, bool is_diagonal) {
         (is_diagonal ? after_diagonal : after_straight).push_back(lowered);
       });
     }

@@ -73,8 +73,7 @@ private:
   /// A cell waiting to spread, with its value when it began to wait.
   struct Waiting {
     float value;
-    int x;
-    int y;
+    int cell;
   };
 
   bool accepts(GridPoint cell, const char *operation) const;
@@ -91,9 +90,9 @@ private:
   /// all starts are alike, the values reached by each kind of step come in
   /// rising order, so two first-in first-out lists replace the heap.
   void spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts);
-  /// Lowers each neighbour that a step onto (x, y) makes lower, after
-  /// calling `lower(waiting, index, diagonal)` with its new value.
-  template <typename Lower> void lowerAround(const GridSteps &steps, int x, int y, Lower &&lower);
+  /// Lowers each neighbour that a step onto the cell makes lower, after
+  /// calling `lower(waiting, diagonal)` with the neighbour and its new value.
+  template <typename Lower> void lowerAround(const GridSteps &steps, int index, Lower &&lower);
 
   PathSettings settings;
   int width = 0;
