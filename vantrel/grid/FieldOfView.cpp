@@ -196,16 +196,21 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
     // Whether the floor at `index` lies between two walls touching at their
     // corners: one on the row before, one beside it on this row nearer the
     // middle of the quadrant (from the middle, the other pair's walls
-    // overlap). Beside a floor right of the middle is the tile just scanned.
-    auto pinched = [&](int index, int column, Tile previous) {
-      if (column == 0 || (column > 0 && previous == Tile::FLOOR) ||
-          (map_flags[index - depth_step] & GridMap::TRANSPARENT) != 0) {
+    // overlap). Right of the middle, that is the tile before the floor, so
+    // only a run's first floor is tried; left of it, the tile after, so only
+    // a run's last.
+    auto pinched = [&](int index, int column) {
+      if (column == 0 || (map_flags[index - depth_step] & GridMap::TRANSPARENT) != 0) {
         return false;
       }
       const int beside = column > 0 ? column - 1 : column + 1;
       return beside < first_column || beside > last_column ||
              (map_flags[index + (beside - column) * column_step] & GridMap::TRANSPARENT) == 0;
     };
+    // The last floor scanned and its byte before this scan, to take back a
+    // floor that turns out pinched once the tile after it is known.
+    int last_floor = 0;
+    std::uint8_t last_floor_was = 0;
     for (int column = from; column <= to; ++column) {
       const int index = row_index + column * column_step;
       const bool wall = (map_flags[index] & GridMap::TRANSPARENT) == 0;
@@ -213,14 +218,24 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
         start = {2 * column - 1, 2 * depth};
         start_moved = true;
       } else if (previous == Tile::FLOOR && wall) {
-        pushRowBefore(quadrant, row, start, start_moved, column);
+        if (RULE == DiagonalWalls::BLOCK_SIGHT && column - 1 < 0 &&
+            pinched(last_floor, column - 1)) {
+          // The edge joining the walls hides the floor and ends its part here.
+          seen[last_floor] = last_floor_was;
+        } else {
+          pushRowBefore(quadrant, row, start, start_moved, column);
+        }
       }
-      // Two walls touching at a corner, one beside this floor and one before
-      // it, are joined by the edge between them: the edge hides this floor
-      // and the rest of its part of the row (the part lies wholly behind it).
-      if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall && pinched(index, column, previous)) {
+      // Right of the middle, the edge joining the walls hides this floor and
+      // the rest of its part of the row (the part lies wholly behind it).
+      if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall && column > 0 && previous != Tile::FLOOR &&
+          pinched(index, column)) {
         start = CLOSED;
         start_moved = true;
+      }
+      if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall) {
+        last_floor = index;
+        last_floor_was = seen[index];
       }
       const bool shown =
           wall || (column * start.den >= depth * start.num && column * end.den <= depth * end.num);
@@ -230,6 +245,10 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       previous = wall ? Tile::WALL : Tile::FLOOR;
     }
     if (previous != Tile::FLOOR) {
+      return;
+    }
+    if (RULE == DiagonalWalls::BLOCK_SIGHT && to < 0 && pinched(last_floor, to)) {
+      seen[last_floor] = last_floor_was;
       return;
     }
     if (to < last) {
