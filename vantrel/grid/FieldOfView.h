@@ -71,8 +71,10 @@ public:
   void forget();
 
   /// The size of the map of the last view, 0 x 0 before the first.
+  ///@{
   int getWidth() const { return width; }
   int getHeight() const { return height; }
+  ///@}
 
 private:
   static constexpr std::uint8_t VISIBLE = 1;

@@ -32,15 +32,20 @@ public:
   /// give an empty map.
   GridMap(int width, int height);
 
+  /// The size the map was made with.
+  ///@{
   int getWidth() const { return width; }
   int getHeight() const { return height; }
+  ///@}
 
   /// Whether the cell lies on the map.
+  ///@{
   bool contains(int x, int y) const {
     return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
            static_cast<unsigned>(y) < static_cast<unsigned>(height);
   }
   bool contains(GridPoint cell) const { return contains(cell.x, cell.y); }
+  ///@}
 
   /// Sets both flags of one cell; 0, or -1 outside the map.
   int setCell(int x, int y, bool transparent, bool walkable);
@@ -87,8 +92,12 @@ public:
   /// The index of a cell on the map in getFlags().
   int indexOf(int x, int y) const { return y * width + x; }
 
+  /// Whether two maps have the same size, flags and costs (an unset cost
+  /// counting as DEFAULT_COST).
+  ///@{
   friend bool operator==(const GridMap &a, const GridMap &b);
   friend bool operator!=(const GridMap &a, const GridMap &b) { return !(a == b); }
+  ///@}
 
 private:
   /// Whether the cell is on the map; when not, logs that `operation` refused it.

@@ -10,8 +10,10 @@ namespace vn {
 struct RoomShape {
   /// The shortest and longest side of a room's floor; at least 1, the
   /// longest at least the shortest.
+  ///@{
   int smallest = 4;
   int largest = 10;
+  ///@}
 };
 
 /// Rooms joined by corridors in a map of `width` x `height` cells, from
