@@ -129,6 +129,41 @@ TEST(FieldOfViewTest, ADiagonalWallHidesWhatIsBehindItOnlyWhenItsCornersBlock) {
   EXPECT_EQ(blocked, viewFrom(field, FieldOfView::NO_RADIUS, DiagonalWalls::BLOCK_SIGHT));
 }
 
+TEST(FieldOfViewTest, ALongDiagonalWallHidesEveryFloorBehindItFromEveryFloorBeforeItWhenClosed) {
+  const int side = 40;
+  for (bool rising : {true, false}) {
+    SCOPED_TRACE(rising ? "rising wall" : "falling wall");
+    // One cell thick, its cells touching only at their corners.
+    auto beyond = [&](int x, int y) { return rising ? x + y > side - 1 : x > y; };
+    GridMap field(side, side);
+    field.clear(true, true);
+    for (int i = 0; i < side; ++i) {
+      field.setCell(rising ? side - 1 - i : i, i, false, false);
+    }
+    long seen_through = 0;
+    for (DiagonalWalls rule : BOTH_RULES) {
+      FieldOfView view;
+      view.setDiagonalWalls(rule);
+      for (GridPoint viewer : test::floorsOf(field)) {
+        if (beyond(viewer.x, viewer.y)) {
+          continue;
+        }
+        ASSERT_EQ(0, view.compute(field, viewer));
+        for (GridPoint cell : test::floorsOf(field)) {
+          if (beyond(cell.x, cell.y) && view.isVisible(cell.x, cell.y)) {
+            ASSERT_EQ(DiagonalWalls::LET_SIGHT_THROUGH, rule)
+                << "(" << cell.x << ", " << cell.y << ") seen from (" << viewer.x << ", "
+                << viewer.y << ")";
+            seen_through++;
+          }
+        }
+      }
+    }
+    // As published, sight slips through the corners in great numbers.
+    EXPECT_GT(seen_through, 10000);
+  }
+}
+
 TEST(FieldOfViewTest, BetweenTwoWallsBesideTheViewerTheDiagonalIsDarkOnlyWhenCornersBlock) {
   const Picture corner = {
       "#####", //
