@@ -40,7 +40,7 @@ Path PathFinder::find(const GridMap &map, GridPoint from, GridPoint to) {
     return path;
   }
   const GridSteps steps(map, settings);
-  const float scale = steps.leastCellCost();
+  const float scale = settings.least_cell_cost ? *settings.least_cell_cost : steps.leastCellCost();
   const int goal = map.indexOf(to.x, to.y);
   startSearch(map);
   open(map.indexOf(from.x, from.y), 0, 0, -1);
