@@ -211,6 +211,19 @@ TEST(FieldOfViewTest, ARadiusBeyondTheMapsLongerSideLightsByTheRadiusStill) {
   EXPECT_FALSE(view.isVisible(19, 15)); // 19^2 + 15^2 = 586 > 20^2 + 20
 }
 
+TEST(FieldOfViewTest, SeesAlongTheLongestSideAMapMayHave) {
+  // The slopes' whole-number arithmetic at its largest (the sanitizer build
+  // reports any overflow).
+  GridMap strip(GridMap::MAX_SIDE, 3);
+  strip.clear(true, true);
+  FieldOfView view;
+  ASSERT_EQ(0, view.compute(strip, {0, 1}));
+  EXPECT_TRUE(view.isVisible(GridMap::MAX_SIDE - 1, 1));
+  EXPECT_TRUE(view.isVisible(GridMap::MAX_SIDE - 1, 0));
+  ASSERT_EQ(0, view.compute(strip, {GridMap::MAX_SIDE - 1, 2}, GridMap::MAX_SIDE));
+  EXPECT_TRUE(view.isVisible(0, 0));
+}
+
 TEST(FieldOfViewTest, RadiusLeavesWallsBeyondItDark) {
   const Picture corridor = {"##########", "#@.......#", "##########"};
   EXPECT_EQ(Picture({"####      ", "#@..      ", "####      "}), viewFrom(corridor, 2));

@@ -86,7 +86,8 @@ TEST_F(GridMapTest, RefusesCostsBelowZeroOrNotFinite) {
 }
 
 TEST_F(GridMapTest, RefusesImpossibleSizesWithAnEmptyMap) {
-  for (auto size : std::vector<std::pair<int, int>>{{-1, 5}, {5, -1}, {4097, 4096}, {1 << 30, 8}}) {
+  for (auto size : std::vector<std::pair<int, int>>{
+           {-1, 5}, {5, -1}, {4097, 4096}, {1 << 30, 8}, {16385, 2}, {1, 16385}}) {
     GridMap map(size.first, size.second);
     EXPECT_EQ(0, map.getWidth());
     EXPECT_EQ(0, map.getHeight());
@@ -95,6 +96,8 @@ TEST_F(GridMapTest, RefusesImpossibleSizesWithAnEmptyMap) {
   EXPECT_TRUE(test::logContains("GridMap::GridMap(): size -1 x 5 refused, the map is empty"));
   const GridMap largest(4096, 4096);
   EXPECT_EQ(4096, largest.getWidth());
+  const GridMap longest(GridMap::MAX_SIDE, 3);
+  EXPECT_EQ(GridMap::MAX_SIDE, longest.getWidth());
   const GridMap flat(0, 9);
   EXPECT_EQ(9, flat.getHeight());
   EXPECT_FALSE(flat.contains(0, 0));

@@ -42,9 +42,11 @@ TEST_F(MazesTest, TheSameSeedGivesTheSameMaze) {
   EXPECT_TRUE(maze != makeMaze(31, 21, other));
 }
 
-TEST_F(MazesTest, RefusesMapsTooSmall) {
+TEST_F(MazesTest, RefusesMapsTooSmallOrTooLarge) {
   Random random(1);
   EXPECT_EQ(0, makeMaze(2, 9, random).getWidth());
+  EXPECT_EQ(0, makeMaze(GridMap::MAX_SIDE + 1, 3, random).getWidth());
+  EXPECT_EQ(0, makeMaze(4097, 4097, random).getWidth());
   EXPECT_TRUE(test::logContains("makeMaze(): size 2 x 9 refused, each side must be at least 3"));
 }
 

@@ -1,7 +1,6 @@
 #include "vantrel/grid/FieldOfView.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "vantrel/core/LogManager.h"
 

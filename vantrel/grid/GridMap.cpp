@@ -8,7 +8,8 @@
 namespace vn {
 
 GridMap::GridMap(int width, int height) {
-  if (width < 0 || height < 0 || (height > 0 && width > MAX_CELLS / height)) {
+  if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE ||
+      (height > 0 && width > MAX_CELLS / height)) {
     LogManager::getInstance().writeLog("GridMap::GridMap(): size %d x %d refused, the map is empty",
                                        width, height);
     return;

@@ -24,12 +24,16 @@ public:
   /// The largest number of cells a map holds (a 4096 x 4096 map).
   static constexpr int MAX_CELLS = 4096 * 4096;
 
+  /// The longest side of a map, so that the algorithms' whole-number
+  /// arithmetic on distances across it (squares of twice a side) fits an int.
+  static constexpr int MAX_SIDE = 16384;
+
   /// An empty map, 0 x 0.
   GridMap() = default;
 
   /// A map of `width` x `height` cells, all opaque and not walkable. Sizes
-  /// below 0, or beyond MAX_CELLS in all, are refused with a log line and
-  /// give an empty map.
+  /// below 0, a side beyond MAX_SIDE, or more than MAX_CELLS in all, are
+  /// refused with a log line and give an empty map.
   GridMap(int width, int height);
 
   /// The size the map was made with.

@@ -38,12 +38,14 @@ int fillRegion(const GridMap &map, int first, int label, std::vector<int> &label
 } // namespace
 
 bool acceptsGeneratedSize(int width, int height, int smallest, const char *operation) {
-  if (width >= smallest && height >= smallest && width <= GridMap::MAX_CELLS / height) {
+  if (width >= smallest && height >= smallest && width <= GridMap::MAX_SIDE &&
+      height <= GridMap::MAX_SIDE && width <= GridMap::MAX_CELLS / height) {
     return true;
   }
-  LogManager::getInstance().writeLog(
-      "%s: size %d x %d refused, each side must be at least %d and the map at most %d cells",
-      operation, width, height, smallest, GridMap::MAX_CELLS);
+  LogManager::getInstance().writeLog("%s: size %d x %d refused, each side must be at least %d "
+                                     "and at most %d, and the map at most %d cells",
+                                     operation, width, height, smallest, GridMap::MAX_SIDE,
+                                     GridMap::MAX_CELLS);
   return false;
 }
 

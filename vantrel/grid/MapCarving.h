@@ -9,7 +9,8 @@ namespace vn {
 /// the pruning that leaves one connected cave.
 
 /// Whether a generated map of `width` x `height` can be made: each side at
-/// least `smallest`, and no more cells than GridMap holds. When not, logs
+/// least `smallest` and at most GridMap::MAX_SIDE, and no more cells than
+/// GridMap holds. When not, logs
 /// why, naming `operation` (as "makeCave()").
 bool acceptsGeneratedSize(int width, int height, int smallest, const char *operation);
 
