@@ -2,7 +2,8 @@
 // picks, under both rules for diagonal walls. Oracles: each floor within the
 // radius is seen exactly when the line rule of tests/grid/SightReference
 // says so, some of them see the viewer back, nothing beyond the radius is
-// seen, and a viewer outside the map or a radius below 0 is refused.
+// seen, every wall within it that shares a side with a seen floor is seen,
+// and a viewer outside the map or a radius below 0 is refused.
 //
 // An input: width and height (1 to 24), the viewer's column and row (one
 // past the map's side stands outside), the radius (0 to 29; 30 none, 31
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "FuzzEngine.h"
@@ -40,6 +42,14 @@ bool withinRadius(GridPoint a, GridPoint b, int radius) {
          dx * dx + dy * dy <= static_cast<long long>(radius) * radius + radius;
 }
 
+bool besideSeenFloor(const GridMap &map, const FieldOfView &view, GridPoint cell) {
+  const GridPoint sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  return std::any_of(std::begin(sides), std::end(sides), [&](GridPoint side) {
+    const GridPoint next{cell.x + side.x, cell.y + side.y};
+    return map.isTransparent(next.x, next.y) && view.isVisible(next.x, next.y);
+  });
+}
+
 void checkView(const GridMap &map, GridPoint viewer, int radius, DiagonalWalls rule) {
   FieldOfView view;
   view.setDiagonalWalls(rule);
@@ -56,7 +66,12 @@ void checkView(const GridMap &map, GridPoint viewer, int radius, DiagonalWalls r
         fuzz::check(!seen, "nothing beyond the radius is seen");
         continue;
       }
-      if (!map.isTransparent(x, y) || !map.isTransparent(viewer.x, viewer.y)) {
+      if (!map.isTransparent(x, y)) {
+        fuzz::check(seen || !besideSeenFloor(map, view, cell),
+                    "a wall beside a seen floor is seen");
+        continue;
+      }
+      if (!map.isTransparent(viewer.x, viewer.y)) {
         continue;
       }
       fuzz::check(seen == test::seesAlongTheLine(map, viewer, cell, rule),

@@ -143,7 +143,7 @@ TEST(CrossBuildDigestTest, FieldsOfView) {
       }
     }
   }
-  EXPECT_EQ(digest.hex(), "a20fa3034facd485");
+  EXPECT_EQ(digest.hex(), "d728620b0b920325");
 }
 
 TEST(CrossBuildDigestTest, PathsAndDijkstraMaps) {

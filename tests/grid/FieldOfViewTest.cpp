@@ -101,6 +101,8 @@ TEST(FieldOfViewTest, ADiagonalWallHidesWhatIsBehindItOnlyWhenItsCornersBlock) {
       "#...#..............#", //
       "####################", //
   };
+  // The walls under the floors seen through the corners show too: each
+  // shares a side with a seen floor, though no line reaches it.
   const Picture through = {
       "#############       ", //
       "#..........         ", //
@@ -111,7 +113,7 @@ TEST(FieldOfViewTest, ADiagonalWallHidesWhatIsBehindItOnlyWhenItsCornersBlock) {
       "#.....#             ", //
       "#..@.#              ", //
       "#...#...            ", //
-      "#####  ###          ", //
+      "##########          ", //
   };
   const Picture blocked = {
       "#############       ", //
@@ -298,10 +300,36 @@ TEST(FieldOfViewTest, RemembersWhatWasSeenUntilForgetOrAnotherMap) {
   EXPECT_TRUE(view.isRemembered(1, 1));
 }
 
-/// Every floor's view on `map`, then each pair of floors within `radius`
+/// Whether every wall within `radius` of the viewer that shares a side with a
+/// floor seen in the last view is seen too.
+::testing::AssertionResult wallsBesideSeenFloorsShow(const GridMap &map, const FieldOfView &view,
+                                                     GridPoint viewer, int radius) {
+  const long long limit = static_cast<long long>(radius) * radius + radius;
+  const GridPoint sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (int y = 0; y < map.getHeight(); ++y) {
+    for (int x = 0; x < map.getWidth(); ++x) {
+      const long long dx = x - viewer.x, dy = y - viewer.y;
+      if (map.isTransparent(x, y) || view.isVisible(x, y) ||
+          (radius != FieldOfView::NO_RADIUS && dx * dx + dy * dy > limit)) {
+        continue;
+      }
+      for (GridPoint side : sides) {
+        if (map.isTransparent(x + side.x, y + side.y) && view.isVisible(x + side.x, y + side.y)) {
+          return ::testing::AssertionFailure()
+                 << "wall (" << x << ", " << y << ") beside seen floor (" << x + side.x << ", "
+                 << y + side.y << ") is dark, viewer (" << viewer.x << ", " << viewer.y << ")";
+        }
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// Every floor's view on `map`, with the walls beside its seen floors
+/// checked, then each pair of floors within `radius`
 /// of each other checked for symmetry and against the line rule (each pair
 /// once: the rule is symmetric, which the check of both views tests).
-void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWalls rule) {
+void expectSymmetricAsTheLinesSayAndWallsShown(const GridMap &map, int radius, DiagonalWalls rule) {
   std::vector<GridPoint> floors;
   for (int y = 0; y < map.getHeight(); ++y) {
     for (int x = 0; x < map.getWidth(); ++x) {
@@ -316,6 +344,7 @@ void expectSymmetricAndAsTheLinesSay(const GridMap &map, int radius, DiagonalWal
   view.setDiagonalWalls(rule);
   for (std::size_t i = 0; i < floors.size(); ++i) {
     ASSERT_EQ(0, view.compute(map, floors[i], radius));
+    ASSERT_TRUE(wallsBesideSeenFloorsShow(map, view, floors[i], radius));
     for (int y = 0; y < map.getHeight(); ++y) {
       for (int x = 0; x < map.getWidth(); ++x) {
         sees[i * cells + map.indexOf(x, y)] = view.isVisible(x, y);
@@ -361,13 +390,13 @@ std::vector<std::pair<std::string, GridMap>> seededMaps() {
   return maps;
 }
 
-TEST(FieldOfViewTest, IsSymmetricAndFollowsTheLinesOnSeededMapsAtEveryRadius) {
+TEST(FieldOfViewTest, IsSymmetricFollowsTheLinesAndShowsWallsBesideSeenFloorsOnSeededMaps) {
   const int radii[] = {1, 2, 3, 5, 8, FieldOfView::NO_RADIUS};
   for (const auto &named : seededMaps()) {
     for (DiagonalWalls rule : BOTH_RULES) {
       for (int radius : radii) {
         SCOPED_TRACE(named.first + ", " + ruleName(rule) + ", radius " + std::to_string(radius));
-        expectSymmetricAndAsTheLinesSay(named.second, radius, rule);
+        expectSymmetricAsTheLinesSayAndWallsShown(named.second, radius, rule);
       }
     }
   }

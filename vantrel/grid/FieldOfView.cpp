@@ -1,6 +1,7 @@
 #include "vantrel/grid/FieldOfView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "vantrel/core/LogManager.h"
 
@@ -24,6 +25,17 @@ int lastBias(int den) {
 
 bool lessThan(int a_num, int a_den, int b_num, int b_den) {
   return a_num * b_den < b_num * a_den;
+}
+
+/// 1 when the cell at `index` is a wall and one of the four cells beside it,
+/// given by their indices, a seen floor: (seen & flags) holds bit 1 on a seen
+/// floor alone.
+std::uint8_t wallBesideSeenFloor(const std::uint8_t *seen, const std::uint8_t *flags, int index,
+                                 int left, int right, int above, int below) {
+  auto seenFloor = [&](int at) { return seen[at] & flags[at]; };
+  return (~flags[index] &
+          (seenFloor(left) | seenFloor(right) | seenFloor(above) | seenFloor(below))) &
+         1;
 }
 
 /// What the last tile scanned on a row was.
@@ -94,6 +106,7 @@ int FieldOfView::compute(const GridMap &map, GridPoint viewer, int radius) {
   castQuadrant({width, 1, std::min(reach, south), -west, east});
   castQuadrant({1, width, std::min(reach, east), -north, south});
   castQuadrant({-1, width, std::min(reach, west), -north, south});
+  showWallsBesideSeenFloors(viewer);
   flags = nullptr;
   return 0;
 }
@@ -105,6 +118,7 @@ void FieldOfView::resizeFor(const GridMap &map) {
   width = map.getWidth();
   height = map.getHeight();
   cells.assign(static_cast<std::size_t>(width) * height, 0);
+  wall_marks.assign(static_cast<std::size_t>(width) * height, 0);
   lit_right = lit_bottom = -1;
 }
 
@@ -117,6 +131,81 @@ void FieldOfView::clearLastView() {
     for (int x = left; x <= right; ++x) {
       row[x] &= REMEMBERED;
     }
+  }
+}
+
+int FieldOfView::reachOnRow(int dy) const {
+  const long long left = lit_limit - static_cast<long long>(dy) * dy;
+  int reach = static_cast<int>(std::sqrt(static_cast<double>(left)));
+  // Mend the rounding of the square root, either way.
+  while (static_cast<long long>(reach) * reach > left) {
+    reach--;
+  }
+  while (static_cast<long long>(reach + 1) * (reach + 1) <= left) {
+    reach++;
+  }
+  return reach;
+}
+
+void FieldOfView::markWallsOnRow(int y, int left, int right) {
+  // Off the map's edge the cell itself stands in for its missing neighbour:
+  // being a wall, it is no seen floor.
+  const std::uint8_t *const seen = cells.data();
+  const std::uint8_t *const map_flags = flags;
+  std::uint8_t *const marks = wall_marks.data();
+  const int row = y * width, last = width - 1;
+  const int above = y > 0 ? -width : 0, below = y < height - 1 ? width : 0;
+  for (int x = left; x <= right; ++x) {
+    const int index = row + x;
+    marks[index] = wallBesideSeenFloor(seen, map_flags, index, x > 0 ? index - 1 : index,
+                                       x < last ? index + 1 : index, index + above, index + below);
+  }
+}
+
+void FieldOfView::markWallsOnWholeMap() {
+  // One loop without branches over the rows between the first and the last,
+  // for the compiler to make vector instructions of; it takes the last cell
+  // of a row for the first cell's left neighbour, so the ends of the rows are
+  // marked again one by one.
+  const std::uint8_t *const seen = cells.data();
+  const std::uint8_t *const map_flags = flags;
+  std::uint8_t *const marks = wall_marks.data();
+  const int stride = width, inner_end = width * (height - 1);
+  for (int index = stride; index < inner_end; ++index) {
+    marks[index] = wallBesideSeenFloor(seen, map_flags, index, index - 1, index + 1, index - stride,
+                                       index + stride);
+  }
+  for (int y = 1; y < height - 1; ++y) {
+    markWallsOnRow(y, 0, 0);
+    markWallsOnRow(y, width - 1, width - 1);
+  }
+  markWallsOnRow(0, 0, width - 1);
+  markWallsOnRow(height - 1, 0, width - 1);
+}
+
+void FieldOfView::showMarkedWalls(int first, int last) {
+  std::uint8_t *const seen = cells.data();
+  const std::uint8_t *const marks = wall_marks.data();
+  for (int index = first; index <= last; ++index) {
+    seen[index] |= marks[index] * (VISIBLE | REMEMBERED);
+  }
+}
+
+void FieldOfView::showWallsBesideSeenFloors(GridPoint viewer) {
+  // The marks are all made before any is shown, so that no wall shown here
+  // counts as a seen floor beside another.
+  static_assert(VISIBLE == GridMap::TRANSPARENT && VISIBLE == 1, "bit 1 tells a seen floor");
+  if (lit_limit < 0) {
+    markWallsOnWholeMap();
+    showMarkedWalls(0, width * height - 1);
+    return;
+  }
+  for (int y = lit_top; y <= lit_bottom; ++y) {
+    const int reach = reachOnRow(y - viewer.y);
+    const int left = std::max(lit_left, viewer.x - reach);
+    const int right = std::min(lit_right, viewer.x + reach);
+    markWallsOnRow(y, left, right);
+    showMarkedWalls(y * width + left, y * width + right);
   }
 }
 

@@ -29,8 +29,10 @@ enum class DiagonalWalls {
 ///   centre of the other passes no wall. A wall is seen when a line of view
 ///   reaches it, so every wall of a room seen from inside shows, corners
 ///   included, without gaps however grazing the angle, and a pillar casts a
-///   shadow that widens behind it. A wall at the edge of a shadow that no
-///   line reaches stays unseen, even beside a seen floor.
+///   shadow that widens behind it. A wall that shares a side with a seen
+///   floor is seen too, within the radius, even where no line reaches it (at
+///   the edge of a shadow): no dark gaps run along walls. Which floors are
+///   seen does not depend on it.
 /// - Walls stand for their cell in sight: each blocks the lines that cross
 ///   the middle of its cell, from one edge to the other, across the line of
 ///   view; lines that touch only its ends pass.
@@ -132,6 +134,18 @@ private:
   void resizeFor(const GridMap &map);
   void clearLastView();
   void castQuadrant(const Quadrant &quadrant);
+  /// How far along the row dy rows from the viewer the radius reaches.
+  int reachOnRow(int dy) const;
+  /// Marks seen every wall within the radius that shares a side with a seen
+  /// floor, which the scan leaves dark at the edges of shadows.
+  void showWallsBesideSeenFloors(GridPoint viewer);
+  /// Marks in `wall_marks` the walls beside seen floors on part of a row, or
+  /// on the whole map.
+  ///@{
+  void markWallsOnRow(int y, int left, int right);
+  void markWallsOnWholeMap();
+  ///@}
+  void showMarkedWalls(int first_index, int last_index);
   /// Scans the part from its row out to where it ends, by the loop made for
   /// the rule and the radius.
   void scan(const Quadrant &quadrant, const Row &row);
@@ -152,6 +166,8 @@ private:
   int viewer_index = 0;
   long long lit_limit = 0;
   std::vector<Row> pending;
+  /// The walls to show, found before any is shown.
+  std::vector<std::uint8_t> wall_marks;
 };
 
 } // namespace vn
