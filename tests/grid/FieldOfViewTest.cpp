@@ -300,6 +300,52 @@ TEST(FieldOfViewTest, RemembersWhatWasSeenUntilForgetOrAnotherMap) {
   EXPECT_TRUE(view.isRemembered(1, 1));
 }
 
+TEST_F(FieldOfViewRefusalTest, RestoresRememberedCellsAsASavedGameReadThem) {
+  const GridMap map = mapFromPicture({
+      "###########", //
+      "#....#....#", //
+      "#.##......#", //
+      "###########", //
+  });
+  FieldOfView played;
+  ASSERT_EQ(0, played.compute(map, {1, 1}, 3));
+  ASSERT_EQ(0, played.compute(map, {8, 2}, 2));
+  std::vector<GridPoint> saved;
+  for (int y = 0; y < map.getHeight(); ++y) {
+    for (int x = 0; x < map.getWidth(); ++x) {
+      if (played.isRemembered(x, y)) {
+        saved.push_back({x, y});
+      }
+    }
+  }
+  ASSERT_FALSE(saved.empty());
+
+  FieldOfView loaded;
+  for (GridPoint cell : saved) {
+    ASSERT_EQ(0, loaded.remember(map, cell));
+  }
+  EXPECT_EQ(map.getWidth(), loaded.getWidth());
+  for (int y = 0; y < map.getHeight(); ++y) {
+    for (int x = 0; x < map.getWidth(); ++x) {
+      EXPECT_EQ(played.isRemembered(x, y), loaded.isRemembered(x, y)) << x << ", " << y;
+      EXPECT_FALSE(loaded.isVisible(x, y)) << x << ", " << y;
+    }
+  }
+  // The next view adds to what was restored.
+  ASSERT_EQ(0, loaded.compute(map, {8, 2}, 2));
+  EXPECT_TRUE(loaded.isRemembered(1, 1));
+  EXPECT_TRUE(loaded.isVisible(8, 1));
+
+  EXPECT_EQ(-1, loaded.remember(map, {11, 0}));
+  EXPECT_TRUE(test::logContains("FieldOfView::remember(): cell (11, 0) is outside the 11 x 4 map"));
+  EXPECT_TRUE(loaded.isRemembered(1, 1));
+  // Restoring onto a map of another size starts from nothing remembered.
+  GridMap other(5, 5);
+  ASSERT_EQ(0, loaded.remember(other, {4, 4}));
+  EXPECT_TRUE(loaded.isRemembered(4, 4));
+  EXPECT_FALSE(loaded.isRemembered(1, 1));
+}
+
 /// Whether every wall within `radius` of the viewer that shares a side with a
 /// floor seen in the last view is seen too.
 ::testing::AssertionResult wallsBesideSeenFloorsShow(const GridMap &map, const FieldOfView &view,

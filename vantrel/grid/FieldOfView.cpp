@@ -209,6 +209,18 @@ void FieldOfView::showWallsBesideSeenFloors(GridPoint viewer) {
   }
 }
 
+int FieldOfView::remember(const GridMap &map, GridPoint cell) {
+  if (!map.contains(cell)) {
+    LogManager::getInstance().writeLog(
+        "FieldOfView::remember(): cell (%d, %d) is outside the %d x %d map", cell.x, cell.y,
+        map.getWidth(), map.getHeight());
+    return -1;
+  }
+  resizeFor(map);
+  cells[map.indexOf(cell.x, cell.y)] |= REMEMBERED;
+  return 0;
+}
+
 void FieldOfView::forget() {
   for (std::uint8_t &cell : cells) {
     cell &= VISIBLE;

@@ -72,6 +72,13 @@ public:
   /// Forgets every remembered cell (a new level), keeping the last view.
   void forget();
 
+  /// Marks a cell of `map` remembered, as a game restoring a save does for
+  /// each cell that isRemembered() gave it. Before the first view, or for a
+  /// map of another size than the last view's, the view takes the map's size
+  /// with nothing seen or remembered. -1, with a log line, for a cell outside
+  /// the map.
+  int remember(const GridMap &map, GridPoint cell);
+
   /// The size of the map of the last view, 0 x 0 before the first.
   ///@{
   int getWidth() const { return width; }
