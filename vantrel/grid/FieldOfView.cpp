@@ -307,6 +307,12 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       return beside < first_column || beside > last_column ||
              (map_flags[index + (beside - column) * column_step] & GridMap::TRANSPARENT) == 0;
     };
+    // The floors between the slopes, from depth * start rounded up (none once
+    // the start closes the row) to depth * end rounded down: found from what
+    // the bounds' roundings to the nearest left, without dividing or
+    // multiplying for each tile.
+    int first_shown = first + (row.first.rest > start.den ? 1 : 0);
+    const int last_shown = last - (row.last.rest < end.den - 1 ? 1 : 0);
     // The last floor scanned and its byte before this scan, to take back a
     // floor that turns out pinched once the tile after it is known.
     int last_floor = 0;
@@ -317,6 +323,7 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       if (previous == Tile::WALL && !wall) {
         start = {2 * column - 1, 2 * depth};
         start_moved = true;
+        first_shown = column;
       } else if (previous == Tile::FLOOR && wall) {
         if (RULE == DiagonalWalls::BLOCK_SIGHT && column - 1 < 0 &&
             pinched(last_floor, column - 1)) {
@@ -332,13 +339,13 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
           pinched(index, column)) {
         start = CLOSED;
         start_moved = true;
+        first_shown = std::numeric_limits<int>::max();
       }
       if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall) {
         last_floor = index;
         last_floor_was = seen[index];
       }
-      const bool shown =
-          wall || (column * start.den >= depth * start.num && column * end.den <= depth * end.num);
+      const bool shown = wall || (column >= first_shown && column <= last_shown);
       if (shown && (!RADIUS || depth_squared + static_cast<long long>(column) * column <= limit)) {
         seen[index] = VISIBLE | REMEMBERED;
       }
