@@ -15,9 +15,10 @@ namespace vn {
 /// line.
 class CellQueue {
 public:
+  /// A cell taken from the queue, with the key it waited under.
   struct Entry {
-    std::uint64_t key;
-    int cell;
+    std::uint64_t key; ///< its order: the least is taken first
+    int cell;          ///< its index on the map
   };
 
   /// A key's 32 bits that order as the float does (negative values too).
@@ -34,6 +35,7 @@ public:
     places.resize(static_cast<std::size_t>(cell_count));
   }
 
+  /// Whether no cell waits.
   bool empty() const { return keys.empty(); }
 
   /// Puts in a cell that is not waiting.

@@ -13,9 +13,11 @@ class Dice {
 public:
   /// The most dice, the most sides and the largest modifier read; within them
   /// every roll fits in an int.
+  ///@{
   static const int MAX_COUNT = 1000;
   static const int MAX_SIDES = 1000000;
   static const int MAX_MODIFIER = 1000000000;
+  ///@}
 
   /// Reads "NdS", "NdS+M" or "NdS-M" ("d" or "D"; N may be left out for one
   /// die), with N from 1 to MAX_COUNT, S from 1 to MAX_SIDES and M up to
@@ -32,9 +34,12 @@ public:
   int getMaximum() const;
   ///@}
 
+  /// How many dice, how many sides each, and what is added to their sum.
+  ///@{
   int getCount() const;
   int getSides() const;
   int getModifier() const;
+  ///@}
 
 private:
   Dice(int count, int sides, int modifier);

@@ -24,6 +24,8 @@ public:
   /// longer way round when it leads farther away than the nearest corner.
   static constexpr float FLEE_FACTOR = -1.2f;
 
+  /// A map that walks as `settings` say (directions, diagonal cost,
+  /// corners); empty until computed.
   explicit DijkstraMap(PathSettings settings = PathSettings());
 
   /// The cheapest walk from every cell to the nearest of `goals`, as the
@@ -40,8 +42,11 @@ public:
   int computeFlee(const GridMap &map, const std::vector<GridPoint> &threats,
                   float factor = FLEE_FACTOR);
 
+  /// The size of the map last computed, 0 x 0 before.
+  ///@{
   int getWidth() const { return width; }
   int getHeight() const { return height; }
+  ///@}
 
   /// The value of a cell: its distance, or flee value; infinity for a cell
   /// from which no goal can be reached, and, with a log line, outside the map.
@@ -60,6 +65,7 @@ public:
   /// cheapest path to a goal on a distance map; `cell` itself left out.
   std::vector<GridPoint> pathFrom(GridPoint cell) const;
 
+  /// How the map walks, as given to the constructor.
   const PathSettings &getSettings() const { return settings; }
 
 private:

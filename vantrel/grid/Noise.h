@@ -27,8 +27,8 @@ public:
 
   /// A corner's direction of steepest rise.
   struct Gradient {
-    float x;
-    float y;
+    float x; ///< its part along x
+    float y; ///< its part along y
   };
 
   /// The noise at (x, y), from -1 to 1; 1 apart is about the size of a

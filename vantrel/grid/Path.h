@@ -16,6 +16,7 @@ enum class PathStatus {
 
 /// A path between two cells of a map.
 struct Path {
+  /// Found, none, or refused.
   PathStatus status = PathStatus::NO_PATH;
 
   /// The cells to step onto in turn, the goal last; the start is left out, so
@@ -25,6 +26,7 @@ struct Path {
   /// The sum of the steps' costs; 0 unless found.
   float cost = 0;
 
+  /// Whether a path was found.
   bool found() const { return status == PathStatus::FOUND; }
 };
 
