@@ -175,7 +175,7 @@ TEST(CrossBuildDigestTest, PathsAndDijkstraMaps) {
       digest.add(flee.getValue({x, y}));
     }
   }
-  EXPECT_EQ(digest.hex(), "389e035760254be3");
+  EXPECT_EQ(digest.hex(), "14f5d36bc17bd6d3");
 }
 
 TEST(CrossBuildDigestTest, NoiseAndLines) {

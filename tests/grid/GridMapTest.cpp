@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "GridLogFixture.h"
 #include "vantrel/grid/GridMap.h"
+#include "vantrel/grid/Random.h"
 
 namespace vn {
 namespace {
@@ -135,6 +137,46 @@ TEST_F(GridMapTest, EqualityCountsAnUnsetCostAsTheDefault) {
   costed.setCost(0, 1, 4);
   EXPECT_FALSE(plain == costed);
   EXPECT_FALSE(GridMap(2, 3) == GridMap(3, 2));
+}
+
+/// The least of every cell's cost, read cell by cell.
+float leastCostRead(const GridMap &map) {
+  float least = std::numeric_limits<float>::infinity();
+  for (int y = 0; y < map.getHeight(); ++y) {
+    for (int x = 0; x < map.getWidth(); ++x) {
+      least = std::min(least, map.getCost(x, y));
+    }
+  }
+  return least;
+}
+
+TEST_F(GridMapTest, KeepsItsLeastCostAsCostsRiseAndFall) {
+  GridMap map(5, 4);
+  EXPECT_EQ(GridMap::DEFAULT_COST, map.getLeastCost());
+  // Few distinct costs, so that cells often share the least and the last of
+  // them is often raised.
+  Random random(7);
+  for (int change = 0; change < 2000; ++change) {
+    const int x = static_cast<int>(random.below(5));
+    const int y = static_cast<int>(random.below(4));
+    map.setCost(x, y, 0.5f * static_cast<float>(random.below(6)));
+    ASSERT_EQ(leastCostRead(map), map.getLeastCost()) << "after change " << change;
+    if (change % 500 == 499) {
+      const GridMap copy = map;
+      ASSERT_EQ(map.getLeastCost(), copy.getLeastCost());
+      map.clear();
+      ASSERT_EQ(GridMap::DEFAULT_COST, map.getLeastCost());
+    }
+  }
+  // Every cell raised above the default, one by one: the bound follows.
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      map.setCost(x, y, 3);
+    }
+  }
+  EXPECT_EQ(3.0f, map.getLeastCost());
+  EXPECT_EQ(-1, map.setCost(0, 0, -2));
+  EXPECT_EQ(3.0f, map.getLeastCost());
 }
 
 } // namespace

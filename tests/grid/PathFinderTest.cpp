@@ -147,28 +147,6 @@ TEST(PathOptimalityTest, AStarAndDijkstraMapsMatchThePlainReferenceOnSeededMaps)
   EXPECT_GT(unreachable, 300) << found;
 }
 
-TEST(PathOptimalityTest, ALeastCellCostGivenFindsTheSameCostsAsTheScan) {
-  PathSettings given;
-  given.least_cell_cost = 0.25f; // what randomCostMap draws at the least
-  PathFinder scanning;
-  PathFinder told(given);
-  int compared = 0;
-  for (unsigned seed = 1; seed <= 6; seed++) {
-    const GridMap map = randomCostMap(30, 20, 0.2, CostKind::VARIED, seed);
-    Random random(seed);
-    for (int i = 0; i < 20; i++) {
-      const GridPoint from{static_cast<int>(random.below(30)), static_cast<int>(random.below(20))};
-      const GridPoint to{static_cast<int>(random.below(30)), static_cast<int>(random.below(20))};
-      const Path scanned = scanning.find(map, from, to);
-      const Path path = told.find(map, from, to);
-      ASSERT_EQ(path.status, scanned.status);
-      ASSERT_TRUE(nearlyEqual(path.cost, scanned.cost)) << path.cost << " " << scanned.cost;
-      compared += path.found() ? 1 : 0;
-    }
-  }
-  EXPECT_GT(compared, 40);
-}
-
 TEST(PathFinderCornerTest, EachCornerRuleLetsThroughWhatItSays) {
   // A diagonal wall between the two floors, and a single wall at a corner.
   const std::vector<std::string> between = {
@@ -244,11 +222,6 @@ TEST_F(PathFinderTest, RefusesCellsOutsideTheMapAndUnusableDiagonalCosts) {
     EXPECT_EQ(path.status, PathStatus::REFUSED) << cost;
     EXPECT_TRUE(path.cells.empty());
   }
-  PathSettings bad_bound;
-  bad_bound.least_cell_cost = -0.5f;
-  EXPECT_EQ(PathFinder(bad_bound).find(map, {1, 1}, {2, 2}).status, PathStatus::REFUSED);
-  EXPECT_TRUE(test::logContains(
-      "PathFinder::find(): least cell cost -0.5 refused, it must be finite and at least 0"));
   EXPECT_TRUE(test::logContains("PathFinder::find(): cell (-1, 1) is outside the 6 x 4 map"));
   EXPECT_TRUE(test::logContains("PathFinder::find(): cell (6, 2) is outside the 6 x 4 map"));
   EXPECT_TRUE(test::logContains(

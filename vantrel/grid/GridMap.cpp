@@ -17,6 +17,7 @@ GridMap::GridMap(int width, int height) {
   this->width = width;
   this->height = height;
   flags.assign(static_cast<std::size_t>(width) * height, 0);
+  cells_at_least = flags.size();
 }
 
 bool GridMap::accepts(int x, int y, const char *operation) const {
@@ -70,8 +71,23 @@ int GridMap::setCost(int x, int y, float cost) {
   if (costs.empty()) {
     costs.assign(flags.size(), DEFAULT_COST);
   }
-  costs[indexOf(x, y)] = cost;
+  float &cell_cost = costs[indexOf(x, y)];
+  const float old_cost = cell_cost;
+  cell_cost = cost;
+  if (cost < least_cost) {
+    least_cost = cost;
+    cells_at_least = 1;
+  } else if (cost == least_cost && old_cost != least_cost) {
+    cells_at_least++;
+  } else if (old_cost == least_cost && cost != least_cost && --cells_at_least == 0) {
+    countLeastCost();
+  }
   return 0;
+}
+
+void GridMap::countLeastCost() {
+  least_cost = *std::min_element(costs.begin(), costs.end());
+  cells_at_least = static_cast<std::size_t>(std::count(costs.begin(), costs.end(), least_cost));
 }
 
 float GridMap::getCost(int x, int y) const {
@@ -85,6 +101,8 @@ void GridMap::clear(bool transparent, bool walkable) {
   std::fill(flags.begin(), flags.end(),
             (transparent ? TRANSPARENT : 0) | (walkable ? WALKABLE : 0));
   costs.clear();
+  least_cost = DEFAULT_COST;
+  cells_at_least = flags.size();
 }
 
 bool operator==(const GridMap &a, const GridMap &b) {

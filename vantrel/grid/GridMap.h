@@ -1,6 +1,7 @@
 #ifndef VN_GRID_MAP_H
 #define VN_GRID_MAP_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,11 @@ public:
   /// that a path search can skip the costs when all are DEFAULT_COST.
   bool hasCosts() const { return !costs.empty(); }
 
+  /// The least cost of any cell, walls too (DEFAULT_COST on a map of none),
+  /// kept as costs are set: what A* scales its estimate by, so that the
+  /// estimate never exceeds the truth, without reading the map first.
+  float getLeastCost() const { return least_cost; }
+
   /// Gives every cell the same flags and DEFAULT_COST, keeping the size.
   void clear(bool transparent = false, bool walkable = false);
 
@@ -107,12 +113,18 @@ private:
   /// Whether the cell is on the map; when not, logs that `operation` refused it.
   bool accepts(int x, int y, const char *operation) const;
   void setFlag(int x, int y, std::uint8_t flag, bool on);
+  /// Finds least_cost and how many cells have it, reading every cost.
+  void countLeastCost();
 
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> flags;
   /// Empty while every cell costs DEFAULT_COST.
   std::vector<float> costs;
+  float least_cost = DEFAULT_COST;
+  /// How many cells cost least_cost: the costs are read again only when the
+  /// last of them is raised.
+  std::size_t cells_at_least = 0;
 };
 
 } // namespace vn

@@ -1,7 +1,6 @@
 #include "vantrel/grid/GridSteps.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vn {
 
@@ -14,21 +13,6 @@ GridSteps::GridSteps(const GridMap &map, const PathSettings &settings)
   for (int direction = 0; direction < 8; direction++) {
     offsets[direction] = DIRECTION_X[direction] + DIRECTION_Y[direction] * width;
   }
-}
-
-float GridSteps::leastCellCost() const {
-  if (!has_costs) {
-    return GridMap::DEFAULT_COST;
-  }
-  float least = std::numeric_limits<float>::infinity();
-  for (int y = 0; y < map.getHeight(); y++) {
-    for (int x = 0; x < width; x++) {
-      if (isWalkable(map.indexOf(x, y))) {
-        least = std::min(least, map.getCost(x, y));
-      }
-    }
-  }
-  return least;
 }
 
 } // namespace vn

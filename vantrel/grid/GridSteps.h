@@ -54,19 +54,15 @@ public:
     return diagonal ? cost * diagonal_cost : cost;
   }
 
-  /// The least cost of stepping straight onto any walkable cell: what a
-  /// step costs at the least, for an estimate that never exceeds the truth.
-  float leastCellCost() const;
-
   /// The least cost of a walk between two cells `dx` and `dy` apart on an
   /// open map of cells that cost 1 each: never more than any real walk.
-  float openDistance(int dx, int dy) const {
+  double openDistance(int dx, int dy) const {
     const int far = std::max(std::abs(dx), std::abs(dy));
     const int near = std::min(std::abs(dx), std::abs(dy));
     // A diagonal step covers both axes: it replaces two straight steps when
     // it costs less than two, and, costing less than one, even a straight
     // step, since two diagonals zigzag across one axis.
-    return static_cast<float>(near) * near_step + static_cast<float>(far - near) * far_step;
+    return static_cast<double>(near) * near_step + static_cast<double>(far - near) * far_step;
   }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vantrel/core/LogManager.h"
+#include "vantrel/grid/CellQueue.h"
 #include "vantrel/grid/GridSteps.h"
 
 namespace vn {
@@ -17,11 +18,12 @@ PathFinder::PathFinder(PathSettings settings) : settings(settings) {}
 
 namespace {
 
-/// The least estimate first; between equal estimates the dearer cost so far,
-/// the cell nearer the goal (open maps have many ties).
-std::uint64_t keyOf(float estimate, float cost) {
-  return static_cast<std::uint64_t>(CellQueue::orderOf(estimate)) << 32 |
-         (UINT32_MAX - CellQueue::orderOf(cost));
+/// The least estimate first. Costs so far are summed in doubles, exact on
+/// maps without costs, so that equal estimates are equal keys, and the queue
+/// takes the last of them first: deepest, nearer the goal (open maps have
+/// many ties).
+std::uint32_t keyOf(double estimate) {
+  return CellQueue::orderOf(static_cast<float>(estimate));
 }
 
 } // namespace
@@ -40,12 +42,11 @@ Path PathFinder::find(const GridMap &map, GridPoint from, GridPoint to) {
     return path;
   }
   const GridSteps steps(map, settings);
-  const float scale = settings.least_cell_cost ? *settings.least_cell_cost : steps.leastCellCost();
+  const double scale = map.getLeastCost();
   const int goal = map.indexOf(to.x, to.y);
   startSearch(map);
   open(map.indexOf(from.x, from.y), 0, 0, -1);
-  while (!queue.empty()) {
-    const int cheapest = queue.pop().cell;
+  for (int cheapest = takeCheapest(); cheapest >= 0; cheapest = takeCheapest()) {
     if (cheapest == goal) {
       return pathTo(goal);
     }
@@ -71,33 +72,40 @@ void PathFinder::startSearch(const GridMap &map) {
   width = map.getWidth();
   search++;
   if (nodes.size() != cells || search > UINT32_MAX / 2) {
-    nodes.assign(cells, Node{0, 0, -1});
+    nodes.assign(cells, Node{0, -1, 0});
     search = 1;
   }
-  queue.reset(static_cast<int>(cells));
+  queue.clear();
 }
 
-void PathFinder::open(int index, float cost, float estimate, int parent) {
-  const bool waiting = nodes[index].stamp == openedStamp();
-  nodes[index] = Node{openedStamp(), cost, parent};
-  if (waiting) {
-    queue.lower(keyOf(estimate, cost), index);
-  } else {
-    queue.push(keyOf(estimate, cost), index);
+int PathFinder::takeCheapest() {
+  while (!queue.empty()) {
+    // A cell reached again more cheaply waits twice; its dearer entry comes
+    // after it is settled.
+    const int cell = queue.pop().cell;
+    if (nodes[cell].stamp != closedStamp()) {
+      return cell;
+    }
   }
+  return -1;
 }
 
-void PathFinder::expand(const GridSteps &steps, int index, GridPoint to, float scale) {
-  const float cost_here = nodes[index].cost;
+void PathFinder::open(int index, double cost, double estimate, int parent) {
+  nodes[index] = Node{openedStamp(), parent, cost};
+  queue.push(keyOf(estimate), index);
+}
+
+void PathFinder::expand(const GridSteps &steps, int index, GridPoint to, double scale) {
+  const double cost_here = nodes[index].cost;
   const int y = index / width;
   steps.forEachStep(index - y * width, y, [&](int next_x, int next_y, int next, bool diagonal) {
     const Node &node = nodes[next];
     if (node.stamp == closedStamp()) {
       return;
     }
-    const float cost = cost_here + steps.stepCost(next_x, next_y, diagonal);
+    const double cost = cost_here + steps.stepCost(next_x, next_y, diagonal);
     if (node.stamp != openedStamp() || cost < node.cost) {
-      const float left = scale * steps.openDistance(to.x - next_x, to.y - next_y);
+      const double left = scale * steps.openDistance(to.x - next_x, to.y - next_y);
       open(next, cost, cost + left, index);
     }
   });
@@ -106,7 +114,7 @@ void PathFinder::expand(const GridSteps &steps, int index, GridPoint to, float s
 Path PathFinder::pathTo(int goal) const {
   Path path;
   path.status = PathStatus::FOUND;
-  path.cost = nodes[goal].cost;
+  path.cost = static_cast<float>(nodes[goal].cost);
   for (int index = goal; nodes[index].parent >= 0; index = nodes[index].parent) {
     path.cells.push_back(GridPoint{index % width, index / width});
   }

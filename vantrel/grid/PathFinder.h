@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "vantrel/grid/CellQueue.h"
 #include "vantrel/grid/GridMap.h"
 #include "vantrel/grid/GridPoint.h"
 #include "vantrel/grid/Path.h"
 #include "vantrel/grid/PathSettings.h"
+#include "vantrel/grid/RadixCellQueue.h"
 
 namespace vn {
 
@@ -34,8 +34,10 @@ public:
 private:
   bool accepts(const GridMap &map, GridPoint cell) const;
   void startSearch(const GridMap &map);
-  void open(int index, float cost, float estimate, int parent);
-  void expand(const GridSteps &steps, int index, GridPoint to, float scale);
+  /// The next cell to expand: reached, not settled; or -1 once none waits.
+  int takeCheapest();
+  void open(int index, double cost, double estimate, int parent);
+  void expand(const GridSteps &steps, int index, GridPoint to, double scale);
   Path pathTo(int goal) const;
 
   /// What a search knows of a cell, together so that one read fetches it.
@@ -43,8 +45,10 @@ private:
     /// openedStamp() once reached in this search, closedStamp() once
     /// settled; anything else is an older search's.
     std::uint32_t stamp;
-    float cost;
     int parent;
+    /// Summed in a double: exact on maps without costs, so that paths of
+    /// equal cost tie exactly in the queue.
+    double cost;
   };
 
   std::uint32_t openedStamp() const { return 2 * search; }
@@ -52,7 +56,7 @@ private:
 
   PathSettings settings;
   std::vector<Node> nodes;
-  CellQueue queue;
+  RadixCellQueue queue;
   std::uint32_t search = 0;
   int width = 0;
 };

@@ -13,12 +13,6 @@ bool PathSettings::accepted(const char *operation) const {
         static_cast<double>(diagonal_cost));
     return false;
   }
-  if (least_cell_cost && (!std::isfinite(*least_cell_cost) || *least_cell_cost < 0)) {
-    LogManager::getInstance().writeLog(
-        "%s: least cell cost %g refused, it must be finite and at least 0", operation,
-        static_cast<double>(*least_cell_cost));
-    return false;
-  }
   return true;
 }
 

@@ -1,8 +1,6 @@
 #ifndef VN_PATH_SETTINGS_H
 #define VN_PATH_SETTINGS_H
 
-#include <optional>
-
 namespace vn {
 
 /// Whether a diagonal step may pass the corners of the two cells beside it
@@ -27,13 +25,6 @@ struct PathSettings {
   float diagonal_cost = EUCLIDEAN_DIAGONAL;
 
   CornerRule corners = CornerRule::NOT_BETWEEN_WALLS;
-
-  /// On a map with costs, A* scales its estimate by the least cost of
-  /// stepping onto a walkable cell, and finds it by reading every cell (about
-  /// 0.1 ms on 200 x 200) unless the game gives it here: a bound, finite and
-  /// at least 0, that no walkable cell's cost is below. A bound above some
-  /// cell's cost can give dearer paths than the cheapest.
-  std::optional<float> least_cell_cost;
 
   /// Whether the settings can be used; when not, logs why, naming `operation`
   /// (as "PathFinder::find()").
