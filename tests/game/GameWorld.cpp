@@ -8,6 +8,7 @@
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/world/Box.h"

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/Menu.h"
 #include "vantrel/core/GameManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/WorldManager.h"
 

@@ -11,6 +11,7 @@
 #include "vantrel/core/LogManager.h"
 #include "vantrel/core/TimeSource.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/platform/SystemClock.h"
 #include "vantrel/resources/ResourceManager.h"
@@ -43,9 +44,12 @@ void stopManager(Manager &manager, const char *stopped) {
 } // namespace
 
 GameManager::GameManager()
-    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()) {
+    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()),
+      random(std::make_unique<Random>()) {
   setType("GameManager");
 }
+
+GameManager::~GameManager() = default;
 
 GameManager &GameManager::getInstance() {
   static GameManager instance;
@@ -120,11 +124,11 @@ void GameManager::seedRandomGenerator() {
   }
   LogManager::getInstance().writeLog(LOG_TRACE, "GameManager()::startUp(): seed is %d", seed);
   std::srand(static_cast<unsigned int>(seed));
-  random.seed(static_cast<unsigned int>(seed));
+  random->seed(static_cast<unsigned int>(seed));
 }
 
 Random &GameManager::getRandom() {
-  return random;
+  return *random;
 }
 
 void GameManager::shutDown() {

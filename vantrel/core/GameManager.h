@@ -1,12 +1,14 @@
 #ifndef VN_GAME_MANAGER_H
 #define VN_GAME_MANAGER_H
 
+#include <memory>
+
 #include "vantrel/core/Manager.h"
-#include "vantrel/grid/Random.h"
 
 namespace vn {
 
 class Clock;
+class Random;
 class TimeSource;
 
 /// The engine's version, written in the log's start-up banner.
@@ -71,6 +73,7 @@ public:
 
 private:
   GameManager();
+  ~GameManager() override;
 
   /// Starts the graphics and input managers (unless headless), the resource
   /// and the world manager; -1 at the first that fails.
@@ -90,7 +93,8 @@ private:
   int frame_time;
   int step_count;
   TimeSource *time_source;
-  Random random;
+  /// Held apart, so that core's header does not include the grid's.
+  std::unique_ptr<Random> random;
 };
 
 /// A signal handler that shuts the engine down and exits; the engine installs none.
