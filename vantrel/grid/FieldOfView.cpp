@@ -92,20 +92,25 @@ int FieldOfView::compute(const GridMap &map, GridPoint viewer, int radius) {
   // No row of the view lies further out than the map's longer side.
   const int reach = std::min(radius, std::max(width, height));
   lit_limit = radius == NO_RADIUS ? -1 : static_cast<long long>(radius) * radius + radius;
-  lit_left = std::max(0, viewer.x - reach);
-  lit_right = std::min(width - 1, viewer.x + reach);
-  lit_top = std::max(0, viewer.y - reach);
-  lit_bottom = std::min(height - 1, viewer.y + reach);
-
   flags = map.getFlags();
   viewer_index = map.indexOf(viewer.x, viewer.y);
   cells[viewer_index] = VISIBLE | REMEMBERED;
   const int west = viewer.x, east = width - 1 - viewer.x;
   const int north = viewer.y, south = height - 1 - viewer.y;
-  castQuadrant({-width, 1, std::min(reach, north), -west, east});
-  castQuadrant({width, 1, std::min(reach, south), -west, east});
-  castQuadrant({1, width, std::min(reach, east), -north, south});
-  castQuadrant({-1, width, std::min(reach, west), -north, south});
+  const int up = castQuadrant({-width, 1, std::min(reach, north), -west, east});
+  const int down = castQuadrant({width, 1, std::min(reach, south), -west, east});
+  const int right = castQuadrant({1, width, std::min(reach, east), -north, south});
+  const int left = castQuadrant({-1, width, std::min(reach, west), -north, south});
+  // The box of the rows each quarter reached, a cell wider for the walls
+  // beside them: the next view clears no more, and the walls are looked for
+  // in its rows only.
+  auto extent = [reach](int a, int b, int c) {
+    return std::min(reach, 1 + std::max(a, std::max(b, c)));
+  };
+  lit_left = std::max(0, viewer.x - extent(left, up, down));
+  lit_right = std::min(width - 1, viewer.x + extent(right, up, down));
+  lit_top = std::max(0, viewer.y - extent(up, left, right));
+  lit_bottom = std::min(height - 1, viewer.y + extent(down, left, right));
   showWallsBesideSeenFloors(viewer);
   flags = nullptr;
   return 0;
@@ -162,7 +167,7 @@ void FieldOfView::markWallsOnRow(int y, int left, int right) {
   }
 }
 
-void FieldOfView::markWallsOnWholeMap() {
+void FieldOfView::markWallsOnRows(int top, int bottom) {
   // One loop without branches over the rows between the first and the last,
   // for the compiler to make vector instructions of; it takes the last cell
   // of a row for the first cell's left neighbour, so the ends of the rows are
@@ -170,17 +175,22 @@ void FieldOfView::markWallsOnWholeMap() {
   const std::uint8_t *const seen = cells.data();
   const std::uint8_t *const map_flags = flags;
   std::uint8_t *const marks = wall_marks.data();
-  const int stride = width, inner_end = width * (height - 1);
-  for (int index = stride; index < inner_end; ++index) {
+  const int inner_top = std::max(top, 1), inner_bottom = std::min(bottom, height - 2);
+  const int stride = width, inner_end = width * (inner_bottom + 1);
+  for (int index = stride * inner_top; index < inner_end; ++index) {
     marks[index] = wallBesideSeenFloor(seen, map_flags, index, index - 1, index + 1, index - stride,
                                        index + stride);
   }
-  for (int y = 1; y < height - 1; ++y) {
+  for (int y = inner_top; y <= inner_bottom; ++y) {
     markWallsOnRow(y, 0, 0);
     markWallsOnRow(y, width - 1, width - 1);
   }
-  markWallsOnRow(0, 0, width - 1);
-  markWallsOnRow(height - 1, 0, width - 1);
+  if (top == 0) {
+    markWallsOnRow(0, 0, width - 1);
+  }
+  if (bottom == height - 1) {
+    markWallsOnRow(height - 1, 0, width - 1);
+  }
 }
 
 void FieldOfView::showMarkedWalls(int first, int last) {
@@ -196,8 +206,8 @@ void FieldOfView::showWallsBesideSeenFloors(GridPoint viewer) {
   // counts as a seen floor beside another.
   static_assert(VISIBLE == GridMap::TRANSPARENT && VISIBLE == 1, "bit 1 tells a seen floor");
   if (lit_limit < 0) {
-    markWallsOnWholeMap();
-    showMarkedWalls(0, width * height - 1);
+    markWallsOnRows(lit_top, lit_bottom);
+    showMarkedWalls(lit_top * width, (lit_bottom + 1) * width - 1);
     return;
   }
   for (int y = lit_top; y <= lit_bottom; ++y) {
@@ -227,30 +237,31 @@ void FieldOfView::forget() {
   }
 }
 
-void FieldOfView::castQuadrant(const Quadrant &quadrant) {
+int FieldOfView::castQuadrant(const Quadrant &quadrant) {
   if (quadrant.max_depth < 1) {
-    return;
+    return 0;
   }
   pending.clear();
   pending.push_back(rowAt(1, {-1, 1}, {1, 1}));
+  int reached = 0;
   while (!pending.empty()) {
     const Row row = pending.back();
     pending.pop_back();
-    scan(quadrant, row);
+    reached = std::max(reached, scan(quadrant, row));
   }
+  return reached;
 }
 
-void FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
+int FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
   // One loop for each rule and for sight with or without a radius, so that
   // the inner loop holds no test it does not need.
   const bool radius = lit_limit >= 0;
   if (diagonal_walls == DiagonalWalls::BLOCK_SIGHT) {
-    radius ? scanPart<DiagonalWalls::BLOCK_SIGHT, true>(quadrant, row)
-           : scanPart<DiagonalWalls::BLOCK_SIGHT, false>(quadrant, row);
-  } else {
-    radius ? scanPart<DiagonalWalls::LET_SIGHT_THROUGH, true>(quadrant, row)
-           : scanPart<DiagonalWalls::LET_SIGHT_THROUGH, false>(quadrant, row);
+    return radius ? scanPart<DiagonalWalls::BLOCK_SIGHT, true>(quadrant, row)
+                  : scanPart<DiagonalWalls::BLOCK_SIGHT, false>(quadrant, row);
   }
+  return radius ? scanPart<DiagonalWalls::LET_SIGHT_THROUGH, true>(quadrant, row)
+                : scanPart<DiagonalWalls::LET_SIGHT_THROUGH, false>(quadrant, row);
 }
 
 void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
@@ -270,7 +281,7 @@ void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope 
 }
 
 template <DiagonalWalls RULE, bool RADIUS>
-void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
+int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
   // Locals, not members: the stores to the byte grid could alias members.
   const std::uint8_t *const map_flags = flags;
   std::uint8_t *const seen = cells.data();
@@ -352,18 +363,18 @@ void FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       previous = wall ? Tile::WALL : Tile::FLOOR;
     }
     if (previous != Tile::FLOOR) {
-      return;
+      return depth;
     }
     if (RULE == DiagonalWalls::BLOCK_SIGHT && to < 0 && pinched(last_floor, to)) {
       seen[last_floor] = last_floor_was;
-      return;
+      return depth;
     }
     if (to < last) {
       pushRowBefore(quadrant, row, start, start_moved, to + 1);
-      return;
+      return depth;
     }
     if (depth >= quadrant.max_depth || lessThan(end.num, end.den, start.num, start.den)) {
-      return;
+      return depth;
     }
     row.first =
         start_moved ? boundAt(depth + 1, start, firstBias(start.den)) : nextBound(row.first, start);

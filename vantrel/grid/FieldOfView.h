@@ -140,23 +140,24 @@ private:
   int refusal(const GridMap &map, GridPoint viewer, int radius) const;
   void resizeFor(const GridMap &map);
   void clearLastView();
-  void castQuadrant(const Quadrant &quadrant);
+  /// Casts one quarter; the depth of the last row it scanned.
+  int castQuadrant(const Quadrant &quadrant);
   /// How far along the row dy rows from the viewer the radius reaches.
   int reachOnRow(int dy) const;
   /// Marks seen every wall within the radius that shares a side with a seen
   /// floor, which the scan leaves dark at the edges of shadows.
   void showWallsBesideSeenFloors(GridPoint viewer);
   /// Marks in `wall_marks` the walls beside seen floors on part of a row, or
-  /// on the whole map.
+  /// on whole rows.
   ///@{
   void markWallsOnRow(int y, int left, int right);
-  void markWallsOnWholeMap();
+  void markWallsOnRows(int top, int bottom);
   ///@}
   void showMarkedWalls(int first_index, int last_index);
   /// Scans the part from its row out to where it ends, by the loop made for
-  /// the rule and the radius.
-  void scan(const Quadrant &quadrant, const Row &row);
-  template <DiagonalWalls RULE, bool RADIUS> void scanPart(const Quadrant &quadrant, Row row);
+  /// the rule and the radius; the depth of its last row.
+  int scan(const Quadrant &quadrant, const Row &row);
+  template <DiagonalWalls RULE, bool RADIUS> int scanPart(const Quadrant &quadrant, Row row);
   /// `start` is the row's own unless `start_moved`.
   void pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start, bool start_moved,
                      int wall_column);
@@ -165,7 +166,7 @@ private:
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> cells;
-  /// The cells the last view could have lit.
+  /// The cells the last view lit lie within this box.
   int lit_left = 0, lit_top = 0, lit_right = -1, lit_bottom = -1;
 
   // The view being computed.
