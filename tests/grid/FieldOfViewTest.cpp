@@ -448,5 +448,24 @@ TEST(FieldOfViewTest, IsSymmetricFollowsTheLinesAndShowsWallsBesideSeenFloorsOnS
   }
 }
 
+TEST(FieldOfViewTest, ShowsWallsBesideSeenFloorsOnMapsOneOrTwoCellsWide) {
+  // Where a row's first cell is its last, or its first and last are beside.
+  const std::vector<Picture> maps = {
+      {".", "#", ".", ".", "#", ".", "."}, {"#.", "..", ".#", "..", "##", ".."}, {".#..#.."}};
+  for (const Picture &picture : maps) {
+    const GridMap map = mapFromPicture(picture);
+    for (DiagonalWalls rule : BOTH_RULES) {
+      FieldOfView view;
+      view.setDiagonalWalls(rule);
+      for (GridPoint viewer : test::floorsOf(map)) {
+        for (int radius : {1, FieldOfView::NO_RADIUS}) {
+          ASSERT_EQ(0, view.compute(map, viewer, radius));
+          ASSERT_TRUE(wallsBesideSeenFloorsShow(map, view, viewer, radius)) << ruleName(rule);
+        }
+      }
+    }
+  }
+}
+
 } // namespace
 } // namespace vn

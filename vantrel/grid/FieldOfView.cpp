@@ -181,9 +181,14 @@ void FieldOfView::markWallsOnRows(int top, int bottom) {
     marks[index] = wallBesideSeenFloor(seen, map_flags, index, index - 1, index + 1, index - stride,
                                        index + stride);
   }
-  for (int y = inner_top; y <= inner_bottom; ++y) {
-    markWallsOnRow(y, 0, 0);
-    markWallsOnRow(y, width - 1, width - 1);
+  // A row's first cell is its own left neighbour, its last its own right.
+  const int inward = width > 1 ? 1 : 0;
+  for (int first = stride * inner_top; first < inner_end; first += stride) {
+    const int last = first + width - 1;
+    marks[first] = wallBesideSeenFloor(seen, map_flags, first, first, first + inward,
+                                       first - stride, first + stride);
+    marks[last] = wallBesideSeenFloor(seen, map_flags, last, last - inward, last, last - stride,
+                                      last + stride);
   }
   if (top == 0) {
     markWallsOnRow(0, 0, width - 1);
