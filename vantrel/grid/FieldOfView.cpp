@@ -63,6 +63,11 @@ FieldOfView::Bound FieldOfView::nextBound(Bound bound, Slope slope) {
   return bound;
 }
 
+FieldOfView::Bound FieldOfView::edgeBound(int column, int depth, int bias) {
+  // 2 * depth * (2 * column - 1) + bias over 4 * depth, bias from 0 to 2 * depth.
+  return bias == 2 * depth ? Bound{column, 0} : Bound{column - 1, 2 * depth + bias};
+}
+
 FieldOfView::Row FieldOfView::rowAt(int depth, Slope start, Slope end) {
   return {depth, start, end, boundAt(depth, start, firstBias(start.den)),
           boundAt(depth, end, lastBias(end.den))};
@@ -270,7 +275,7 @@ int FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
 }
 
 void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
-                                bool start_moved, int wall_column) {
+                                Bound start_bound, int wall_column) {
   if (row.depth >= quadrant.max_depth) {
     return;
   }
@@ -278,11 +283,8 @@ void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope 
   if (lessThan(end.num, end.den, start.num, start.den)) {
     return;
   }
-  const int depth = row.depth + 1;
-  pending.push_back(
-      {depth, start, end,
-       start_moved ? boundAt(depth, start, firstBias(start.den)) : nextBound(row.first, start),
-       boundAt(depth, end, lastBias(end.den))});
+  pending.push_back({row.depth + 1, start, end, nextBound(start_bound, start),
+                     nextBound(edgeBound(wall_column, row.depth, lastBias(end.den)), end)});
 }
 
 template <DiagonalWalls RULE, bool RADIUS>
@@ -304,7 +306,8 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
     const int to = std::min(last, last_column);
     Slope start = row.start;
     const Slope end = row.end;
-    bool start_moved = false;
+    // Where the start meets this row.
+    Bound start_bound = row.first;
     // Outside the map counts as wall.
     Tile previous = first < from ? Tile::WALL : Tile::NONE;
     const int row_index = viewer + depth * depth_step;
@@ -338,7 +341,7 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       const bool wall = (map_flags[index] & GridMap::TRANSPARENT) == 0;
       if (previous == Tile::WALL && !wall) {
         start = {2 * column - 1, 2 * depth};
-        start_moved = true;
+        start_bound = edgeBound(column, depth, firstBias(start.den));
         first_shown = column;
       } else if (previous == Tile::FLOOR && wall) {
         if (RULE == DiagonalWalls::BLOCK_SIGHT && column - 1 < 0 &&
@@ -346,7 +349,7 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
           // The edge joining the walls hides the floor and ends its part here.
           seen[last_floor] = last_floor_was;
         } else {
-          pushRowBefore(quadrant, row, start, start_moved, column);
+          pushRowBefore(quadrant, row, start, start_bound, column);
         }
       }
       // Right of the middle, the edge joining the walls hides this floor and
@@ -354,7 +357,6 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall && column > 0 && previous != Tile::FLOOR &&
           pinched(index, column)) {
         start = CLOSED;
-        start_moved = true;
         first_shown = std::numeric_limits<int>::max();
       }
       if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall) {
@@ -375,14 +377,13 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
       return depth;
     }
     if (to < last) {
-      pushRowBefore(quadrant, row, start, start_moved, to + 1);
+      pushRowBefore(quadrant, row, start, start_bound, to + 1);
       return depth;
     }
     if (depth >= quadrant.max_depth || lessThan(end.num, end.den, start.num, start.den)) {
       return depth;
     }
-    row.first =
-        start_moved ? boundAt(depth + 1, start, firstBias(start.den)) : nextBound(row.first, start);
+    row.first = nextBound(start_bound, start);
     row.last = nextBound(row.last, end);
     row.depth = depth + 1;
     row.start = start;

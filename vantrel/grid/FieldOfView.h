@@ -133,6 +133,9 @@ private:
   }
 
   static Bound boundAt(int depth, Slope slope, int bias);
+  /// boundAt(depth, slope, bias) for the slope (2 * column - 1) / (2 * depth)
+  /// of a tile's left edge on its own row, without dividing.
+  static Bound edgeBound(int column, int depth, int bias);
   /// The bound of the same slope one row further out.
   static Bound nextBound(Bound bound, Slope slope);
   static Row rowAt(int depth, Slope start, Slope end);
@@ -158,8 +161,8 @@ private:
   /// the rule and the radius; the depth of its last row.
   int scan(const Quadrant &quadrant, const Row &row);
   template <DiagonalWalls RULE, bool RADIUS> int scanPart(const Quadrant &quadrant, Row row);
-  /// `start` is the row's own unless `start_moved`.
-  void pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start, bool start_moved,
+  /// `start_bound` is where `start` meets the row.
+  void pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start, Bound start_bound,
                      int wall_column);
 
   DiagonalWalls diagonal_walls = DiagonalWalls::LET_SIGHT_THROUGH;
