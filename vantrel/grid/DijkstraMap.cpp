@@ -171,20 +171,35 @@ void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting
 }
 
 void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts) {
+  // A cell is lowered at most once by each of its four straight and four
+  // diagonal neighbours, so the lists never outgrow this: with their room
+  // made first, their ends stay in registers.
+  const std::size_t most = 4 * cells.size() + starts.size();
+  if (after_straight.size() < most) {
+    after_straight.resize(most);
+    after_diagonal.resize(most);
+  }
+  Waiting *const straight_list = after_straight.data();
+  Waiting *const diagonal_list = after_diagonal.data();
   // The goals all start at 0, as if reached by straight steps.
-  after_straight.assign(starts.begin(), starts.end());
-  after_diagonal.clear();
+  std::copy(starts.begin(), starts.end(), straight_list);
   std::size_t straight = 0;
+  std::size_t straight_end = starts.size();
   std::size_t diagonal = 0;
-  while (straight < after_straight.size() || diagonal < after_diagonal.size()) {
-    const bool take_straight = diagonal == after_diagonal.size() ||
-                               (straight < after_straight.size() &&
-                                after_straight[straight].value <= after_diagonal[diagonal].value);
-    const Waiting taken = take_straight ? after_straight[straight++] : after_diagonal[diagonal++];
+  std::size_t diagonal_end = 0;
+  while (straight < straight_end || diagonal < diagonal_end) {
+    const bool take_straight =
+        diagonal == diagonal_end ||
+        (straight < straight_end && straight_list[straight].value <= diagonal_list[diagonal].value);
+    const Waiting taken = take_straight ? straight_list[straight++] : diagonal_list[diagonal++];
     // A cell lowered again after it began to wait spreads from its later entry.
     if (taken.value == cells[taken.cell].value) {
       lowerAround(steps, taken.cell, [&](Waiting lowered, bool is_diagonal) {
-        (is_diagonal ? after_diagonal : after_straight).push_back(lowered);
+        if (is_diagonal) {
+          diagonal_list[diagonal_end++] = lowered;
+        } else {
+          straight_list[straight_end++] = lowered;
+        }
       });
     }
   }

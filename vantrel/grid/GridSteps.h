@@ -23,28 +23,21 @@ public:
   /// The relation is symmetric: (x, y) is a neighbour of each of those cells
   /// whenever it is walkable itself.
   template <typename Visit> void forEachStep(int x, int y, Visit &&visit) const {
-    const int index = map.indexOf(x, y);
-    const auto step = [&](int direction, bool diagonal) {
-      const int to = index + offsets[direction];
-      if (isWalkable(to) && (!diagonal || cornerAllows(index, direction))) {
-        visit(x + DIRECTION_X[direction], y + DIRECTION_Y[direction], to, diagonal);
-      }
-    };
-    // Most cells lie inside the edge, where no step leaves the map; the
-    // straight and the diagonal steps apart, so that each loop is unrolled.
-    if (x > 0 && y > 0 && x < width - 1 && y < height - 1) {
-      for (int direction = 0; direction < 4; direction++) {
-        step(direction, false);
-      }
-      for (int direction = 4; direction < direction_count; direction++) {
-        step(direction, true);
-      }
+    // A loop for each way of stepping, so that no step asks it again.
+    if (direction_count == 4) {
+      forEachStepUnder<CornerRule::PASS_BETWEEN_WALLS, 4>(x, y, visit);
       return;
     }
-    for (int direction = 0; direction < direction_count; direction++) {
-      if (map.contains(x + DIRECTION_X[direction], y + DIRECTION_Y[direction])) {
-        step(direction, direction >= 4);
-      }
+    switch (corners) {
+    case CornerRule::PASS_BETWEEN_WALLS:
+      forEachStepUnder<CornerRule::PASS_BETWEEN_WALLS, 8>(x, y, visit);
+      return;
+    case CornerRule::NOT_BETWEEN_WALLS:
+      forEachStepUnder<CornerRule::NOT_BETWEEN_WALLS, 8>(x, y, visit);
+      return;
+    case CornerRule::NOT_PAST_WALLS:
+      forEachStepUnder<CornerRule::NOT_PAST_WALLS, 8>(x, y, visit);
+      return;
     }
   }
 
@@ -72,14 +65,42 @@ private:
 
   bool isWalkable(int index) const { return (flags[index] & GridMap::WALKABLE) != 0; }
 
-  /// Whether the corner rule lets a diagonal step in `direction` leave `index`.
-  bool cornerAllows(int index, int direction) const {
-    if (corners == CornerRule::PASS_BETWEEN_WALLS) {
-      return true;
+  template <CornerRule RULE, int DIRECTIONS, typename Visit>
+  void forEachStepUnder(int x, int y, Visit &visit) const {
+    const int index = map.indexOf(x, y);
+    const auto step = [&](int direction, bool diagonal) {
+      const int to = index + offsets[direction];
+      if (isWalkable(to) && (!diagonal || cornerAllows<RULE>(index, direction))) {
+        visit(x + DIRECTION_X[direction], y + DIRECTION_Y[direction], to, diagonal);
+      }
+    };
+    // Most cells lie inside the edge, where no step leaves the map; the
+    // straight and the diagonal steps apart, so that each loop is unrolled.
+    if (x > 0 && y > 0 && x < width - 1 && y < height - 1) {
+      for (int direction = 0; direction < 4; direction++) {
+        step(direction, false);
+      }
+      for (int direction = 4; direction < DIRECTIONS; direction++) {
+        step(direction, true);
+      }
+      return;
     }
-    const bool beside_x = isWalkable(index + DIRECTION_X[direction]);
-    const bool beside_y = isWalkable(index + DIRECTION_Y[direction] * width);
-    return corners == CornerRule::NOT_PAST_WALLS ? beside_x && beside_y : beside_x || beside_y;
+    for (int direction = 0; direction < DIRECTIONS; direction++) {
+      if (map.contains(x + DIRECTION_X[direction], y + DIRECTION_Y[direction])) {
+        step(direction, direction >= 4);
+      }
+    }
+  }
+
+  /// Whether the corner rule lets a diagonal step in `direction` leave `index`.
+  template <CornerRule RULE> bool cornerAllows(int index, int direction) const {
+    if constexpr (RULE == CornerRule::PASS_BETWEEN_WALLS) {
+      return true;
+    } else {
+      const bool beside_x = isWalkable(index + DIRECTION_X[direction]);
+      const bool beside_y = isWalkable(index + DIRECTION_Y[direction] * width);
+      return RULE == CornerRule::NOT_PAST_WALLS ? beside_x && beside_y : beside_x || beside_y;
+    }
   }
 
   const GridMap &map;
