@@ -140,8 +140,8 @@ template <typename Lower>
 void DijkstraMap::lowerAround(const GridSteps &steps, int index, Lower &&lower) {
   const int y = index / width;
   const int x = index - y * width;
-  const float straight = cells[index].value + steps.stepCost(x, y, false);
-  const float diagonal = cells[index].value + steps.stepCost(x, y, true);
+  const float straight = cells[index].value + steps.stepCost(index, false);
+  const float diagonal = cells[index].value + steps.stepCost(index, true);
   steps.forEachStep(x, y, [&](int, int, int neighbour, bool is_diagonal) {
     const float value = is_diagonal ? diagonal : straight;
     Cell &reached = cells[neighbour];

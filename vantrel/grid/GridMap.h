@@ -83,6 +83,10 @@ public:
   /// that a path search can skip the costs when all are DEFAULT_COST.
   bool hasCosts() const { return !costs.empty(); }
 
+  /// The costs of all cells row by row, by their index as in getFlags();
+  /// nullptr while every cell costs DEFAULT_COST.
+  const float *getCosts() const { return costs.empty() ? nullptr : costs.data(); }
+
   /// The least cost of any cell, walls too (DEFAULT_COST on a map of none),
   /// kept as costs are set: what A* scales its estimate by, so that the
   /// estimate never exceeds the truth, without reading the map first.

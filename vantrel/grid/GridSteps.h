@@ -41,9 +41,9 @@ public:
     }
   }
 
-  /// The cost of stepping onto the cell, straight or diagonally.
-  float stepCost(int x, int y, bool diagonal) const {
-    const float cost = has_costs ? map.getCost(x, y) : GridMap::DEFAULT_COST;
+  /// The cost of stepping onto the cell of `index`, straight or diagonally.
+  float stepCost(int index, bool diagonal) const {
+    const float cost = costs != nullptr ? costs[index] : GridMap::DEFAULT_COST;
     return diagonal ? cost * diagonal_cost : cost;
   }
 
@@ -115,7 +115,8 @@ private:
   float far_step;
   float diagonal_cost;
   CornerRule corners;
-  bool has_costs;
+  /// The map's costs, read straight from its array; nullptr for none.
+  const float *costs;
 };
 
 } // namespace vn

@@ -103,7 +103,7 @@ void PathFinder::expand(const GridSteps &steps, int index, GridPoint to, double 
     if (node.stamp == closedStamp()) {
       return;
     }
-    const double cost = cost_here + steps.stepCost(next_x, next_y, diagonal);
+    const double cost = cost_here + steps.stepCost(next, diagonal);
     if (node.stamp != openedStamp() || cost < node.cost) {
       const double left = scale * steps.openDistance(to.x - next_x, to.y - next_y);
       open(next, cost, cost + left, index);
