@@ -16,7 +16,8 @@ namespace vn {
 /// moves down a few buckets at most, with no comparisons of keys along a
 /// heap's height. A cell may wait more than once (a cheaper way pushes it
 /// again); the searcher passes over entries it has settled. Between equal
-/// keys the last pushed is taken first. Keeps its room between searches.
+/// keys the last pushed is mostly taken first (in A*, the deeper cell).
+/// Keeps its room between searches.
 class RadixCellQueue {
 public:
   struct Entry {
