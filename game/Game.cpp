@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "game/Sword.h"
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/resources/ResourceManager.h"
 #include "vantrel/resources/SpriteReport.h"
 #include "vantrel/splash/Splash.h"
@@ -135,6 +137,6 @@ void moveToFreeCell(vn::Object &object, vn::Position where) {
 }
 
 int randomModulo(int modulus) {
-  const int value = std::rand();
-  return modulus > 0 ? value % modulus : 0;
+  vn::Random &random = vn::GameManager::getInstance().getRandom();
+  return modulus > 0 ? static_cast<int>(random.below(static_cast<std::uint32_t>(modulus))) : 0;
 }

@@ -37,8 +37,10 @@ bool setSpriteByLabel(vn::Object &object, const std::string &label);
 /// to the first free cell right of it on the same row.
 void moveToFreeCell(vn::Object &object, vn::Position where);
 
-/// The next value of the C library's generator modulo `modulus`. A modulus
-/// below 1 (a world of no width or height) gives 0, as a modulus of 1 would.
+/// A whole number from 0 to `modulus` - 1, each equally likely, from the
+/// engine's generator (so that a seed plays the same game on the desktop and
+/// in a page). A modulus below 1 (a world of no width or height) gives 0, as a
+/// modulus of 1 would.
 int randomModulo(int modulus);
 
 #endif

@@ -5,9 +5,10 @@
 #   scripts/fuzz.sh [--time SECONDS | --runs COUNT] [--jobs N] [TARGET...]
 #
 # TARGET is sprite-reader, config-reader, key-value, object-text,
-# view-object-text, cell-painter or terminal-input (all by default). Each runs for SECONDS
-# (30 by default) or COUNT executions. The corpus grows in build-fuzz/corpus/TARGET; seeds come
-# from the game's own files, fuzz/seeds, what objects write, and the
+# view-object-text, cell-painter, terminal-input, field-of-view or paths (all
+# by default). Each runs for SECONDS (30 by default) or COUNT executions. The
+# corpus grows in build-fuzz/corpus/TARGET; seeds come from the game's own
+# files, fuzz/seeds, what objects write, and the
 # reproducers kept as regression cases in tests/*/data/fuzz. An input that
 # fails is kept as build-fuzz/crashes/TARGET-*; the script then exits non-zero.
 # Without clang it says so and exits 0, so CI on a machine without it goes on.
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 TARGETS=(sprite-reader config-reader key-value object-text view-object-text cell-painter
-  terminal-input)
+  terminal-input field-of-view paths)
 limit=(-max_total_time=30)
 jobs=1
 chosen=()
@@ -75,10 +76,13 @@ for target in "${chosen[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   mapfile -t seeds < <(seeds_of "$target")
+  # Targets of binary input have no dictionary.
+  dictionary=()
+  [ -f "fuzz/dictionaries/$target.dict" ] && dictionary=(-dict="$root/fuzz/dictionaries/$target.dict")
   output=$build/fuzz-$target.log
   echo "== Fuzzing $target (${limit[*]})"
   if ! "$build/fuzz/vantrel-fuzz-$target" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/dictionaries/$target.dict" -artifact_prefix="$build/crashes/$target-" \
+    "${dictionary[@]}" -artifact_prefix="$build/crashes/$target-" \
     -print_final_stats=1 "${parallel[@]}" "$corpus" "${seeds[@]}" >"$output" 2>&1; then
     failed+=("$target")
     tail -n 40 "$output"

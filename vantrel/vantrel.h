@@ -64,6 +64,21 @@ namespace vn {}
 #include "vantrel/platform/KeyCode.h"
 #include "vantrel/platform/SystemClock.h"
 
+#include "vantrel/grid/Caves.h"
+#include "vantrel/grid/Dice.h"
+#include "vantrel/grid/DijkstraMap.h"
+#include "vantrel/grid/FieldOfView.h"
+#include "vantrel/grid/GridLine.h"
+#include "vantrel/grid/GridMap.h"
+#include "vantrel/grid/GridPoint.h"
+#include "vantrel/grid/Mazes.h"
+#include "vantrel/grid/Noise.h"
+#include "vantrel/grid/Path.h"
+#include "vantrel/grid/PathFinder.h"
+#include "vantrel/grid/PathSettings.h"
+#include "vantrel/grid/Random.h"
+#include "vantrel/grid/Rooms.h"
+
 #include "vantrel/splash/Splash.h"
 #include "vantrel/splash/SplashVantrel.h"
 

@@ -8,7 +8,6 @@
 #include "Scores.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -231,7 +230,7 @@ private:
 
   /// Aimed near the player, so standing still is not safe for long.
   void dropRock() {
-    const int offset = std::rand() % (2 * AIM_SPREAD + 1) - AIM_SPREAD;
+    const int offset = vn::GameManager::getInstance().getRandom().range(-AIM_SPREAD, AIM_SPREAD);
     const int column = std::clamp(player->getPosition().getX() + offset, 0, COLUMNS - 1);
     rocks.push_back(new Glyph("*", vn::RED, vn::Position(column, SKY_ROW)));
   }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <regex>
@@ -17,6 +18,7 @@
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/platform/InputSource.h"
 #include "vantrel/resources/ResourceManager.h"
@@ -79,6 +81,7 @@ TEST_F(GameManagerTest, HeadlessStartUpAndShutDownInOrder) {
   int drawn = std::rand();
   std::srand(1234);
   EXPECT_EQ(std::rand(), drawn) << "seeded with random_seed";
+  EXPECT_EQ(game.getRandom().next(), Random(1234).next()) << "the engine's generator too";
 
   game.shutDown();
   EXPECT_TRUE(game.getGameOver());
@@ -119,6 +122,7 @@ TEST_F(GameManagerTest, SeedComesFromTheCalendarClockWhenZero) {
   ASSERT_EQ(game.startUp(), 0);
   long after = static_cast<long>(std::time(nullptr));
   int drawn = std::rand();
+  std::uint32_t engine_drawn = game.getRandom().next();
   game.shutDown();
 
   std::smatch seed_line;
@@ -130,6 +134,7 @@ TEST_F(GameManagerTest, SeedComesFromTheCalendarClockWhenZero) {
   EXPECT_LE(seed, after);
   std::srand(static_cast<unsigned int>(seed));
   EXPECT_EQ(std::rand(), drawn);
+  EXPECT_EQ(Random(static_cast<unsigned int>(seed)).next(), engine_drawn);
 }
 
 /// Window tests need an X display (Xvfb in the test script).

@@ -78,7 +78,8 @@ void GameRun::replaceSprite(const std::string &file_name, const std::string &con
   run_dir.writeFile((fs::path(SPRITE_FOLDER) / file_name).string(), content);
 }
 
-void GameRun::launch(const std::vector<std::string> &extra_environment) {
+void GameRun::launch(const std::vector<std::string> &extra_environment,
+                     const std::vector<std::string> &arguments) {
   const std::string errors_path = (fs::path(run_dir.getPath()) / ERRORS_FILE).string();
   const int errors_fd = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (errors_fd < 0) {
@@ -87,6 +88,7 @@ void GameRun::launch(const std::vector<std::string> &extra_environment) {
   test::Launch launch;
   launch.arguments = emulator;
   launch.arguments.push_back(program);
+  launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
   // The game keeps LD_PRELOAD: in the sanitizer build it keeps the GL driver mapped at exit.
   launch.environment = server.environmentFor(true);
   launch.environment.insert(launch.environment.end(), extra_environment.begin(),

@@ -49,8 +49,10 @@ protected:
   void replaceSprite(const std::string &file_name, const std::string &content);
 
   /// Starts the game, waits for its window and gives it the keyboard focus;
-  /// `extra_environment` holds "NAME=value" entries for the game alone.
-  void launch(const std::vector<std::string> &extra_environment = {});
+  /// `extra_environment` holds "NAME=value" entries for the game alone, and
+  /// `arguments` its command line after the program's name.
+  void launch(const std::vector<std::string> &extra_environment = {},
+              const std::vector<std::string> &arguments = {});
 
   /// Reads the window until `check` holds and returns that screen; nothing
   /// when the game ends or `timeout` passes first.

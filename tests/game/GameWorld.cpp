@@ -1,6 +1,5 @@
 #include "GameWorld.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "game/Game.h"
@@ -9,6 +8,7 @@
 #include "vantrel/core/EventStep.h"
 #include "vantrel/core/GameManager.h"
 #include "vantrel/core/LogManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/input/EventKeyboard.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/world/Box.h"
@@ -27,7 +27,7 @@ void GameWorld::SetUp() {
     vn::WorldManager::getInstance().setBoundary(window_sized);
     vn::WorldManager::getInstance().setView(window_sized);
   }
-  std::srand(SEED);
+  vn::GameManager::getInstance().getRandom().seed(SEED);
   if (load_sprites) {
     loadGameSprites();
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -9,6 +8,8 @@
 #include "GameWorld.h"
 #include "game/Game.h"
 #include "game/Menu.h"
+#include "vantrel/core/GameManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/world/ObjectListIterator.h"
 #include "vantrel/world/WorldManager.h"
 
@@ -76,7 +77,7 @@ class RandomPlayTest : public GameWorld, public ::testing::WithParamInterface<un
 protected:
   void SetUp() override {
     GameWorld::SetUp();
-    std::srand(GetParam());
+    vn::GameManager::getInstance().getRandom().seed(GetParam());
     createMenu();
     menu = onlyObjectOfType(Menu::TYPE);
   }

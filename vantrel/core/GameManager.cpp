@@ -12,6 +12,7 @@
 #include "vantrel/core/TimeSource.h"
 #include "vantrel/core/WorkGuess.h"
 #include "vantrel/graphics/GraphicsManager.h"
+#include "vantrel/grid/Random.h"
 #include "vantrel/input/InputManager.h"
 #include "vantrel/platform/SystemClock.h"
 #include "vantrel/resources/ResourceManager.h"
@@ -44,9 +45,12 @@ void stopManager(Manager &manager, const char *stopped) {
 } // namespace
 
 GameManager::GameManager()
-    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()) {
+    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()),
+      random(std::make_unique<Random>()) {
   setType("GameManager");
 }
+
+GameManager::~GameManager() = default;
 
 GameManager &GameManager::getInstance() {
   static GameManager instance;
@@ -114,13 +118,18 @@ void GameManager::sizeWorldToWindow() const {
   WorldManager::getInstance().setView(window);
 }
 
-void GameManager::seedRandomGenerator() const {
+void GameManager::seedRandomGenerator() {
   int seed = Config::getInstance().getRandomSeed();
   if (seed == 0) {
     seed = static_cast<int>(std::time(nullptr));
   }
   LogManager::getInstance().writeLog(LOG_TRACE, "GameManager()::startUp(): seed is %d", seed);
   std::srand(static_cast<unsigned int>(seed));
+  random->seed(static_cast<unsigned int>(seed));
+}
+
+Random &GameManager::getRandom() {
+  return *random;
 }
 
 void GameManager::shutDown() {

@@ -2,12 +2,14 @@
 #define VN_GAME_MANAGER_H
 
 #include <cstdint>
+#include <memory>
 
 #include "vantrel/core/Manager.h"
 
 namespace vn {
 
 class Clock;
+class Random;
 class TimeSource;
 class WorkGuess;
 
@@ -25,8 +27,9 @@ public:
 
   /// Starts the engine: the log, the configuration, the graphics and input
   /// managers (unless headless), the resource and the world manager; then sizes
-  /// the world's boundary and view to the window in cells and seeds the C
-  /// library's random generator. -1 at the first manager that fails; those
+  /// the world's boundary and view to the window in cells and seeds the
+  /// engine's random generator and the C library's with the configuration's
+  /// seed (the clock's seconds for 0). -1 at the first manager that fails; those
   /// started before it keep running, so call shutDown then too.
   int startUp() override;
 
@@ -65,18 +68,24 @@ public:
   /// The iterations completed in the current run; every log line shows it.
   int getStepCount() const;
 
+  /// The engine's random generator, seeded at start-up: games draw from it,
+  /// so that one seed plays the same game on every compiler and back-end
+  /// (the C library's rand differs between them).
+  Random &getRandom();
+
   /// Where the loop reads the time and sleeps; the system's unless a test
   /// substitutes its own. The source must outlive every run.
   void setTimeSource(TimeSource &new_time_source);
 
 private:
   GameManager();
+  ~GameManager() override;
 
   /// Starts the graphics and input managers (unless headless), the resource
   /// and the world manager; -1 at the first that fails.
   int startManagers() const;
   void sizeWorldToWindow() const;
-  void seedRandomGenerator() const;
+  void seedRandomGenerator();
 
   /// Input, step event, world update and draw, the drawing handed over: the
   /// work of one iteration before it is shown, which run and step share.
@@ -103,6 +112,8 @@ private:
   int frame_time;
   int step_count;
   TimeSource *time_source;
+  /// Held apart, so that core's header does not include the grid's.
+  std::unique_ptr<Random> random;
 };
 
 /// A signal handler that shuts the engine down and exits; the engine installs none.

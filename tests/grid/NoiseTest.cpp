@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "GridLogFixture.h"
+#include "vantrel/grid/Noise.h"
+#include "vantrel/grid/Random.h"
+
+namespace vn {
+namespace {
+
+using NoiseTest = test::GridLogFixture;
+
+/// The noise of a seed at points spread over a stretch of the plane,
+/// negative coordinates included.
+std::vector<float> sampled(unsigned seed, int octaves) {
+  Random random(seed);
+  const Noise noise(random);
+  std::vector<float> values;
+  for (int y = -40; y < 40; y++) {
+    for (int x = -40; x < 40; x++) {
+      const float px = static_cast<float>(x) * 0.37f;
+      const float py = static_cast<float>(y) * 0.29f;
+      values.push_back(octaves == 1 ? noise.at(px, py) : noise.octaves(px, py, octaves));
+    }
+  }
+  return values;
+}
+
+TEST_F(NoiseTest, StaysWithinOneOfZeroAndSpreadsBothWays) {
+  for (int octaves : {1, 5}) {
+    const std::vector<float> values = sampled(3, octaves);
+    float lowest = 0;
+    float highest = 0;
+    double sum = 0;
+    for (float value : values) {
+      ASSERT_GE(value, -1.0f);
+      ASSERT_LE(value, 1.0f);
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+      sum += value;
+    }
+    EXPECT_LT(lowest, -0.5f) << octaves;
+    EXPECT_GT(highest, 0.5f) << octaves;
+    EXPECT_NEAR(sum / static_cast<double>(values.size()), 0.0, 0.1) << octaves;
+  }
+}
+
+TEST_F(NoiseTest, ChangesLittleBetweenNearbyPoints) {
+  Random random(4);
+  const Noise noise(random);
+  float steepest = 0;
+  for (int i = 0; i < 20000; i++) {
+    const float x = static_cast<float>(random.real(-50, 50));
+    const float y = static_cast<float>(random.real(-50, 50));
+    steepest = std::max({steepest, std::fabs(noise.at(x + 0.01f, y) - noise.at(x, y)),
+                         std::fabs(noise.at(x, y + 0.01f) - noise.at(x, y))});
+  }
+  // Simplex noise's slope stays within a few units a unit; a seam between
+  // cells would show as a jump.
+  EXPECT_LT(steepest, 0.1f);
+  EXPECT_GT(steepest, 0.0f);
+}
+
+TEST_F(NoiseTest, TheSameSeedGivesTheSamePatternAndAnotherSeedAnother) {
+  EXPECT_EQ(sampled(7, 1), sampled(7, 1));
+  EXPECT_EQ(sampled(7, 4), sampled(7, 4));
+  EXPECT_NE(sampled(7, 1), sampled(8, 1));
+}
+
+TEST_F(NoiseTest, OneOctaveIsTheNoiseAndMoreAddFinerDetail) {
+  Random random(5);
+  const Noise noise(random);
+  for (float x = -3; x < 3; x += 0.45f) {
+    EXPECT_EQ(noise.octaves(x, 1.5f, 1), noise.at(x, 1.5f));
+    const float two = noise.octaves(x, 1.5f, 2, 2.0f, 0.5f);
+    EXPECT_FLOAT_EQ(two, (noise.at(x, 1.5f) + 0.5f * noise.at(2 * x, 3.0f)) / 1.5f);
+  }
+}
+
+TEST_F(NoiseTest, RefusesPointsAndOctavesOutOfRangeWithALogLine) {
+  Random random(6);
+  const Noise noise(random);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(noise.at(nan, 0), 0.0f);
+  EXPECT_EQ(noise.at(0, infinity), 0.0f);
+  EXPECT_EQ(noise.at(1e7f, 0), 0.0f);
+  EXPECT_EQ(noise.octaves(1, 1, 0), 0.0f);
+  EXPECT_EQ(noise.octaves(1, 1, Noise::MAX_OCTAVES + 1), 0.0f);
+  EXPECT_EQ(noise.octaves(1, 1, 3, 0.0f), 0.0f);
+  EXPECT_EQ(noise.octaves(1, 1, 3, 2.0f, nan), 0.0f);
+  // The finest octave leaves the plane that the noise covers.
+  EXPECT_EQ(noise.octaves(1e6f, 0, 8), 0.0f);
+  noise.at(-Noise::MAX_COORDINATE, Noise::MAX_COORDINATE); // the farthest point taken, unlogged
+  const std::vector<std::string> lines = test::logLines();
+  ASSERT_EQ(lines.size(), 8U);
+  EXPECT_EQ(lines[0], "Noise::at(): point (nan, 0) refused, each coordinate must be finite "
+                      "and at most 4.1943e+06 from 0");
+  EXPECT_EQ(lines[3], "Noise::octaves(): 0 octaves, lacunarity 2 and gain 0.5 refused: the "
+                      "octaves must be from 1 to 32, the others finite and above 0");
+  EXPECT_EQ(lines[7].rfind("Noise::octaves(): point (", 0), 0U);
+}
+
+} // namespace
+} // namespace vn

@@ -1,0 +1,59 @@
+#ifndef VN_NOISE_H
+#define VN_NOISE_H
+
+#include <array>
+#include <cstdint>
+
+namespace vn {
+
+class Random;
+
+/// Smooth 2-D noise for terrain (simplex noise): values from -1 to 1 that
+/// change little between nearby points and look alike at every place, one
+/// pattern for each generator it is seeded from. Computed in float with
+/// additions and products alone, so a seed gives the same values on every
+/// compiler and back-end.
+class Noise {
+public:
+  /// Beyond this distance from 0 a float has too few fractional bits to
+  /// place a point within its cell; coordinates up to it are taken.
+  static constexpr float MAX_COORDINATE = 1 << 22;
+
+  /// The most octaves that octaves() adds up.
+  static constexpr int MAX_OCTAVES = 32;
+
+  /// Draws the noise's pattern from `random`.
+  explicit Noise(Random &random);
+
+  /// A corner's direction of steepest rise.
+  struct Gradient {
+    float x; ///< its part along x
+    float y; ///< its part along y
+  };
+
+  /// The noise at (x, y), from -1 to 1; 1 apart is about the size of a
+  /// feature. A coordinate that is not finite or beyond MAX_COORDINATE gives
+  /// 0, with a log line.
+  float at(float x, float y) const;
+
+  /// Fractal noise: `octaves` layers of the noise added up, each `lacunarity`
+  /// times finer than the one before and `gain` times as strong, scaled back
+  /// to -1 to 1. Octave counts from 1 to MAX_OCTAVES, a lacunarity and a gain
+  /// finite and above 0 are taken; otherwise 0, with a log line.
+  float octaves(float x, float y, int octaves, float lacunarity = 2.0f, float gain = 0.5f) const;
+
+private:
+  float simplex(float x, float y) const;
+  bool acceptsPoint(float x, float y, const char *operation) const;
+
+  /// A permutation of 0 to 255, twice over, so that sums of two entries
+  /// index it without wrapping.
+  std::array<std::uint8_t, 512> permutation;
+  /// The gradient of each corner, by the row's entry plus the column's: one
+  /// of 12 directions, by permutation's entry modulo 12, taken ahead.
+  std::array<Gradient, 512> gradients;
+};
+
+} // namespace vn
+
+#endif
