@@ -283,6 +283,22 @@ TEST_F(WorldManagerTest, ObjectsMarkedByADestructorGoInTheSameWalk) {
   EXPECT_TRUE(members(world().getAllObjects(true)).empty());
 }
 
+TEST_F(WorldManagerTest, AnObjectMadeAtADeletedOnesAddressInTheWalkCanBeMarked) {
+  auto *first = new ReusedProbe("first", journal);
+  test::Probe *second = probeAt("second", Position(2, 2));
+  second->on_delete = [this] {
+    auto *successor = new ReusedProbe("successor", journal); // first's address
+    world().markForDelete(successor);
+  };
+
+  world().markForDelete(first);
+  world().markForDelete(second);
+  world().update();
+
+  EXPECT_EQ((Journal{"first deleted", "second deleted", "successor deleted"}), journal);
+  EXPECT_TRUE(members(world().getAllObjects(true)).empty());
+}
+
 TEST_F(WorldManagerTest, ShutDownDeletesActiveObjectsThenInactiveOnes) {
   test::Probe *sleeper = probeAt("sleeper", Position(1, 1));
   sleeper->setActive(false);

@@ -136,6 +136,10 @@ int WorldManager::insertObject(Object *object) {
     log.writeLog(LOG_NOTICE, "                              because WorldManager not started.");
     return -1;
   }
+  // A new object may take the address of one deleted earlier in this step's
+  // walk, which stays listed so that marking it again does nothing: the new
+  // one is not marked.
+  marked_for_deletion.erase(object);
   return scene_graph.insertObject(object);
 }
 
