@@ -68,5 +68,38 @@ TEST_F(PixelCanvasTest, AGlyphBlendsByItsCoverageWithinItsCut) {
   EXPECT_EQ(canvas.getPixel(3, 2), BLACK);
 }
 
+// The blend as one channel at a time computes it, the reference for the
+// blend of whole pixels.
+std::uint32_t referenceChannel(std::uint32_t under, std::uint32_t over, std::uint32_t coverage) {
+  return (under * (255 - coverage) + over * coverage + 127) / 255;
+}
+
+TEST(BlendPixel, EveryChannelRoundsAsTheOneChannelFormulaForEveryValue) {
+  // Each pair of values and each coverage, in every channel: red takes the
+  // pair as given, the others shuffled, so that no lane is only ever alike.
+  for (std::uint32_t coverage = 0; coverage <= 255; coverage++) {
+    for (std::uint32_t under = 0; under <= 255; under++) {
+      for (std::uint32_t over = 0; over <= 255; over++) {
+        const std::uint32_t unders[] = {under, over, under ^ 0x5A, 255};
+        const std::uint32_t overs[] = {over, under, 255 - over, 255};
+        std::uint32_t under_pixel = 0;
+        std::uint32_t over_pixel = 0;
+        std::uint32_t expected = 0;
+        for (int channel = 0; channel < 4; channel++) {
+          under_pixel |= unders[channel] << (8 * channel);
+          over_pixel |= overs[channel] << (8 * channel);
+          expected |= referenceChannel(unders[channel], overs[channel], coverage) << (8 * channel);
+        }
+        const std::uint32_t blended =
+            blendPixel(under_pixel, over_pixel, static_cast<int>(coverage));
+        if (blended != expected) {
+          FAIL() << std::hex << under_pixel << " under " << over_pixel << " at " << std::dec
+                 << coverage << ": " << std::hex << blended << " instead of " << expected;
+        }
+      }
+    }
+  }
+}
+
 } // namespace
 } // namespace vn

@@ -20,17 +20,27 @@ Rgb unpacked(std::uint32_t pixel) {
           static_cast<std::uint8_t>(pixel >> 16)};
 }
 
-std::uint8_t mix(std::uint8_t under, std::uint8_t over, int coverage) {
-  return static_cast<std::uint8_t>(
-      (under * (FULL_COVERAGE - coverage) + over * coverage + FULL_COVERAGE / 2) / FULL_COVERAGE);
-}
+// Two 8-bit lanes of a pixel (red and blue, or green and alpha), each in
+// its own 16 bits.
+const std::uint32_t LANES = 0x00FF00FF;
+const std::uint32_t LANE_HALF = 0x007F007F;
+const std::uint32_t LANE_ONE = 0x00010001;
 
-std::uint32_t blended(std::uint32_t under, Rgb over, int coverage) {
-  const Rgb below = unpacked(under);
-  return packed({mix(below.red, over.red, coverage), mix(below.green, over.green, coverage),
-                 mix(below.blue, over.blue, coverage)});
+// Each lane's (under * (255 - coverage) + over * coverage + 127) / 255. Both
+// lanes are worked at once: a lane's sum stays below 65 536, and x / 255 is
+// (x + 1 + x / 256) / 256 below that.
+std::uint32_t mixLanes(std::uint32_t under, std::uint32_t over, std::uint32_t coverage) {
+  const std::uint32_t sum =
+      under * (static_cast<std::uint32_t>(FULL_COVERAGE) - coverage) + over * coverage + LANE_HALF;
+  return ((sum + LANE_ONE + ((sum >> 8) & LANES)) >> 8) & LANES;
 }
 } // namespace
+
+std::uint32_t blendPixel(std::uint32_t under, std::uint32_t over, int coverage) {
+  const auto weight = static_cast<std::uint32_t>(coverage);
+  return mixLanes(under & LANES, over & LANES, weight) |
+         mixLanes((under >> 8) & LANES, (over >> 8) & LANES, weight) << 8;
+}
 
 bool PixelBox::isEmpty() const {
   return left >= right || top >= bottom;
@@ -108,7 +118,7 @@ void PixelCanvas::blendGlyph(const GlyphImage &glyph, int left, int top, Rgb col
       if (coverage == FULL_COVERAGE) {
         *pixel = solid;
       } else if (coverage != 0) {
-        *pixel = blended(*pixel, color, coverage);
+        *pixel = blendPixel(*pixel, solid, coverage);
       }
     }
   }
