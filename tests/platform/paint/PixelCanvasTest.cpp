@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "vantrel/platform/paint/PixelCanvas.h"
 
 namespace vn {
@@ -96,6 +98,75 @@ TEST(BlendPixel, EveryChannelRoundsAsTheOneChannelFormulaForEveryValue) {
           FAIL() << std::hex << under_pixel << " under " << over_pixel << " at " << std::dec
                  << coverage << ": " << std::hex << blended << " instead of " << expected;
         }
+      }
+    }
+  }
+}
+
+std::uint32_t packedPixel(Rgb color) {
+  return color.red | color.green << 8 | color.blue << 16 | 0xFFu << 24;
+}
+
+Rgb unpackedPixel(std::uint32_t pixel) {
+  return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+          static_cast<std::uint8_t>(pixel >> 16)};
+}
+
+// A glyph is laid over several pixels at a time where it can be: seeded
+// random pictures and glyphs (runs of nothing, of full coverage and of any,
+// widths that leave a few pixels over, placed anywhere) must give, pixel for
+// pixel, the blend of each pixel alone.
+TEST(BlendPixel, AGlyphLaidOverAPictureBlendsEachPixelAsAlone) {
+  std::mt19937 random(7);
+  const auto below = [&random](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random);
+  };
+  const auto anyColor = [&below] {
+    return Rgb{static_cast<std::uint8_t>(below(256)), static_cast<std::uint8_t>(below(256)),
+               static_cast<std::uint8_t>(below(256))};
+  };
+  const int SIZE = 24;
+  for (int round = 0; round < 200; round++) {
+    PixelCanvas canvas;
+    canvas.resize(SIZE, SIZE);
+    for (int y = 0; y < SIZE; y++) {
+      for (int x = 0; x < SIZE; x++) {
+        canvas.fillBox({x, y, x + 1, y + 1}, anyColor());
+      }
+    }
+    GlyphImage glyph;
+    glyph.width = 1 + below(SIZE);
+    glyph.height = 1 + below(8);
+    for (int at = 0; at < glyph.width * glyph.height; at++) {
+      const int kind = below(3);
+      glyph.coverage.push_back(static_cast<std::uint8_t>(kind == 0   ? 0
+                                                         : kind == 1 ? 255
+                                                                     : below(256)));
+    }
+    if (below(2) == 0) {
+      glyph.findRowSpans();
+    }
+    const Rgb color = anyColor();
+    const int left = below(SIZE) - SIZE / 2;
+    const int top = below(SIZE) - 4;
+    std::vector<Rgb> before;
+    for (int y = 0; y < SIZE; y++) {
+      for (int x = 0; x < SIZE; x++) {
+        before.push_back(canvas.getPixel(x, y));
+      }
+    }
+    canvas.blendGlyph(glyph, left, top, color, EVERYWHERE);
+    for (int y = 0; y < SIZE; y++) {
+      for (int x = 0; x < SIZE; x++) {
+        const bool covered =
+            x >= left && x < left + glyph.width && y >= top && y < top + glyph.height;
+        const Rgb under = before[static_cast<std::size_t>(y * SIZE + x)];
+        const Rgb expected =
+            covered ? unpackedPixel(blendPixel(packedPixel(under), packedPixel(color),
+                                               glyph.coverage[static_cast<std::size_t>(
+                                                   (y - top) * glyph.width + (x - left))]))
+                    : under;
+        ASSERT_EQ(canvas.getPixel(x, y), expected) << "round " << round << " at " << x << ", " << y;
       }
     }
   }
