@@ -2,12 +2,13 @@
 // graphics manager and by libtcod 1.18's OpenGL 2 renderer, side by side in
 // one run: every frame all 1 920 cells take another character and colour, on
 // black, and the frame is shown. Each side's frame ends by reading one pixel
-// back after the swap, so that the time covers the picture really drawn,
-// not only queued. Each side's empty frame (an OpenGL clear of its window
-// and the same swap and read-back) is timed too: the floor its window system and OpenGL set. The
-// four take turns a few frames at a time, so that the machine's load falls on
-// all alike. Needs a display and the engine's font; prints milliseconds per
-// frame and the ratios.
+// back after the swap, so that the time covers the picture really drawn, not
+// only queued. Each side's empty frame (its window cleared and swapped, the
+// same read-back) is timed too: the floor its window and OpenGL set. The four
+// take turns a few frames at a time, so that the machine's load falls on all
+// alike; libtcod runs in a child process, so that the two never share a
+// thread's OpenGL context. Needs a display and the engine's font; prints
+// milliseconds per frame and the ratios.
 //
 //   build/bench/vantrel-tcod-redraw-bench [FRAMES] [DRAWING]
 //
