@@ -1,25 +1,35 @@
 // The full 80 x 24 redraw of changing characters, shown, by the engine's
 // graphics manager and by libtcod 1.18's OpenGL 2 renderer, side by side in
 // one run: every frame all 1 920 cells take another character and colour, on
-// black, and the frame is shown. The two take turns a few frames at a time,
-// so that the machine's load falls on both alike. Needs a display and the
-// engine's font; prints milliseconds per frame and the ratio.
+// black, and the frame is shown. Each side's frame ends by reading one pixel
+// back after the swap, so that the time covers the picture really drawn, not
+// only queued. Each side's empty frame (its window cleared and swapped, the
+// same read-back) is timed too: the floor its window and OpenGL set. The four
+// take turns a few frames at a time, so that the machine's load falls on all
+// alike; libtcod runs in a child process, so that the two never share a
+// thread's OpenGL context. Needs a display and the engine's font; prints
+// milliseconds per frame and the ratios.
 //
 //   build/bench/vantrel-tcod-redraw-bench [FRAMES] [DRAWING]
 //
 // DRAWING is the engine's drawing path, "painted" (the default) or "per-cell".
 
-#include <SFML/Window/Context.hpp>
+#include <SDL.h>
+#include <SFML/OpenGL.hpp>
 #include <libtcod.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "vantrel/core/Config.h"
 #include "vantrel/core/DataFile.h"
@@ -54,6 +64,13 @@ vn::Color colorOf(int cell, int frame) {
   return static_cast<vn::Color>(1 + (cell + frame) % (COLOR_COUNT - 1));
 }
 
+// Waits until the frame just swapped has been drawn: reading a pixel back
+// finishes every drawing command before it.
+void awaitPicture() {
+  std::uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 void engineFrame(int frame) {
   vn::GraphicsManager &graphics = vn::GraphicsManager::getInstance();
   for (int row = 0; row < ROWS; row++) {
@@ -64,6 +81,14 @@ void engineFrame(int frame) {
   }
   graphics.finishDrawing();
   graphics.refreshDisplay();
+  awaitPicture();
+}
+
+// Nothing drawn: after the first such frame nothing changes, so the engine
+// clears its window and swaps.
+void engineEmptyFrame(int) {
+  vn::GraphicsManager::getInstance().refreshDisplay();
+  awaitPicture();
 }
 
 /// libtcod's window, console and tileset.
@@ -106,6 +131,14 @@ struct Tcod {
       }
     }
     TCOD_context_present(context, console, nullptr);
+    awaitPicture();
+  }
+
+  void emptyFrame(int) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(TCOD_context_get_sdl_window(context));
+    awaitPicture();
   }
 
   ~Tcod() {
@@ -134,6 +167,100 @@ void takeTurn(const std::function<void(int)> &draw, int &frame, std::vector<doub
   }
 }
 
+// The turns libtcod's process is asked for, one byte each.
+const char FULL_TURN = 'f';
+const char EMPTY_TURN = 'e';
+
+/// libtcod in a child process: it opens its window, says its size, then
+/// takes each turn asked for and answers with the turn's times.
+class TcodProcess {
+public:
+  bool start(const std::string &font_file) {
+    int requests[2];
+    int answers[2];
+    if (pipe(requests) != 0 || pipe(answers) != 0) {
+      return false;
+    }
+    child = fork();
+    if (child == 0) {
+      close(requests[1]);
+      close(answers[0]);
+      std::exit(serve(font_file, requests[0], answers[1]));
+    }
+    close(requests[0]);
+    close(answers[1]);
+    to_child = requests[1];
+    from_child = answers[0];
+    return child > 0 && readAll(from_child, size, sizeof size);
+  }
+
+  bool askForTurn(char kind, std::vector<double> &times) {
+    double turn[FRAMES_PER_TURN - 1];
+    if (write(to_child, &kind, 1) != 1 || !readAll(from_child, turn, sizeof turn)) {
+      return false;
+    }
+    times.insert(times.end(), std::begin(turn), std::end(turn));
+    return true;
+  }
+
+  int width() const { return size[0]; }
+  int height() const { return size[1]; }
+
+  ~TcodProcess() {
+    if (child > 0) {
+      close(to_child);
+      waitpid(child, nullptr, 0);
+    }
+  }
+
+private:
+  static bool readAll(int from, void *into, std::size_t bytes) {
+    auto *next = static_cast<char *>(into);
+    while (bytes > 0) {
+      const ssize_t got = read(from, next, bytes);
+      if (got <= 0) {
+        return false;
+      }
+      next += got;
+      bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+
+  static int serve(const std::string &font_file, int requests, int answers) {
+    Tcod tcod;
+    if (!tcod.open(font_file)) {
+      std::fprintf(stderr, "libtcod did not start: %s\n", TCOD_get_error());
+      return 1;
+    }
+    int drawable[2] = {0, 0};
+    SDL_GL_GetDrawableSize(TCOD_context_get_sdl_window(tcod.context), &drawable[0], &drawable[1]);
+    if (write(answers, drawable, sizeof drawable) != sizeof drawable) {
+      return 1;
+    }
+    int frame = 0;
+    char kind = 0;
+    while (read(requests, &kind, 1) == 1) {
+      std::vector<double> times;
+      if (kind == FULL_TURN) {
+        takeTurn([&tcod](int number) { tcod.frame(number); }, frame, times);
+      } else {
+        takeTurn([&tcod](int number) { tcod.emptyFrame(number); }, frame, times);
+      }
+      const auto bytes = static_cast<ssize_t>(times.size() * sizeof(double));
+      if (write(answers, times.data(), static_cast<std::size_t>(bytes)) != bytes) {
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  pid_t child = -1;
+  int to_child = -1;
+  int from_child = -1;
+  int size[2] = {0, 0};
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -143,37 +270,53 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "unknown drawing path '%s'\n", argv[2]);
     return 2;
   }
+  TcodProcess tcod;
+  if (!tcod.start(vn::findDataFile(vn::Config::getInstance().getFontFile()))) {
+    std::fprintf(stderr, "libtcod's process did not start\n");
+    return 1;
+  }
   vn::Config::getInstance().setDrawingPath(path);
   vn::WorldManager::getInstance().startUp();
   if (vn::GraphicsManager::getInstance().startUp() != 0) {
     std::fprintf(stderr, "the graphics manager did not start (display? font?)\n");
     return 1;
   }
-  Tcod tcod;
-  if (!tcod.open(vn::findDataFile(vn::Config::getInstance().getFontFile()))) {
-    std::fprintf(stderr, "libtcod did not start: %s\n", TCOD_get_error());
-    return 1;
-  }
+  // The engine's drawing viewport is its whole window (asking for the
+  // window itself would hand it out and change the drawing path).
+  engineFrame(0);
+  GLint engine_viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, engine_viewport);
   std::vector<double> engine_times;
   std::vector<double> tcod_times;
-  int engine_frame = 0;
-  int tcod_frame = 0;
+  std::vector<double> engine_empty_times;
+  std::vector<double> tcod_empty_times;
+  int engine_frame = 1;
   while (static_cast<int>(engine_times.size()) < frames) {
     takeTurn(engineFrame, engine_frame, engine_times);
-    takeTurn([&tcod](int frame) { tcod.frame(frame); }, tcod_frame, tcod_times);
-    // libtcod made its own OpenGL context current behind SFML's back: a
-    // context of SFML's own, made and dropped, has SFML make its next one
-    // current for real.
-    { sf::Context ours; }
+    takeTurn(engineEmptyFrame, engine_frame, engine_empty_times);
+    if (!tcod.askForTurn(FULL_TURN, tcod_times) || !tcod.askForTurn(EMPTY_TURN, tcod_empty_times)) {
+      std::fprintf(stderr, "libtcod's process stopped\n");
+      return 1;
+    }
   }
-  std::printf("engine (%s): mean %.2f ms, median %.2f ms a frame\n",
-              vn::drawingPathName(path).c_str(), mean(engine_times), median(engine_times));
-  std::printf("libtcod %d.%d.%d OpenGL 2: mean %.2f ms, median %.2f ms a frame\n",
-              TCOD_MAJOR_VERSION, TCOD_MINOR_VERSION, TCOD_PATCHLEVEL, mean(tcod_times),
-              median(tcod_times));
+  std::printf("windows: engine %d x %d, libtcod %d x %d pixels\n", engine_viewport[2],
+              engine_viewport[3], tcod.width(), tcod.height());
+  const auto report = [](const char *name, const std::vector<double> &times) {
+    std::printf("%-28s mean %.2f ms, median %.2f ms a frame\n", name, mean(times), median(times));
+  };
+  const std::string engine_name = "engine (" + vn::drawingPathName(path) + "):";
+  report(engine_name.c_str(), engine_times);
+  report("engine, empty frame:", engine_empty_times);
+  std::printf("libtcod %d.%d.%d OpenGL 2:\n", TCOD_MAJOR_VERSION, TCOD_MINOR_VERSION,
+              TCOD_PATCHLEVEL);
+  report("libtcod:", tcod_times);
+  report("libtcod, empty frame:", tcod_empty_times);
   std::printf("engine / libtcod: %.2f (means), %.2f (medians), %zu frames each\n",
               mean(engine_times) / mean(tcod_times), median(engine_times) / median(tcod_times),
               engine_times.size());
+  std::printf("above the empty frame, engine / libtcod: %.2f (medians)\n",
+              (median(engine_times) - median(engine_empty_times)) /
+                  (median(tcod_times) - median(tcod_empty_times)));
   vn::GraphicsManager::getInstance().shutDown();
   vn::WorldManager::getInstance().shutDown();
   return 0;

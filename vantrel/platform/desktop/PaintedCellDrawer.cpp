@@ -62,7 +62,9 @@ void PaintedCellDrawer::show(const std::vector<PixelBox> &covered) {
     sf::Sprite part(texture,
                     sf::IntRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
     part.setPosition(static_cast<float>(box.left), static_cast<float>(box.top));
-    target->draw(part);
+    // The picture is opaque: copied without blending, it gives the same
+    // pixels, and a software rasteriser skips reading the target's.
+    target->draw(part, sf::BlendNone);
   }
 }
 

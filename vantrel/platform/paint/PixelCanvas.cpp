@@ -1,6 +1,11 @@
 #include "vantrel/platform/paint/PixelCanvas.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vn {
 
@@ -20,17 +25,83 @@ Rgb unpacked(std::uint32_t pixel) {
           static_cast<std::uint8_t>(pixel >> 16)};
 }
 
-std::uint8_t mix(std::uint8_t under, std::uint8_t over, int coverage) {
-  return static_cast<std::uint8_t>(
-      (under * (FULL_COVERAGE - coverage) + over * coverage + FULL_COVERAGE / 2) / FULL_COVERAGE);
+// Two 8-bit lanes of a pixel (red and blue, or green and alpha), each in
+// its own 16 bits.
+const std::uint32_t LANES = 0x00FF00FF;
+const std::uint32_t LANE_HALF = 0x007F007F;
+const std::uint32_t LANE_ONE = 0x00010001;
+
+// Each lane's (under * (255 - coverage) + over * coverage + 127) / 255. Both
+// lanes are worked at once: a lane's sum stays below 65 536, and x / 255 is
+// (x + 1 + x / 256) / 256 below that.
+std::uint32_t mixLanes(std::uint32_t under, std::uint32_t over, std::uint32_t coverage) {
+  const std::uint32_t sum =
+      under * (static_cast<std::uint32_t>(FULL_COVERAGE) - coverage) + over * coverage + LANE_HALF;
+  return ((sum + LANE_ONE + ((sum >> 8) & LANES)) >> 8) & LANES;
+}
+std::uint32_t blendCovered(std::uint32_t under, std::uint32_t over, int coverage) {
+  if (coverage == FULL_COVERAGE) {
+    return over;
+  }
+  return coverage == 0 ? under : blendPixel(under, over, coverage);
 }
 
-std::uint32_t blended(std::uint32_t under, Rgb over, int coverage) {
-  const Rgb below = unpacked(under);
-  return packed({mix(below.red, over.red, coverage), mix(below.green, over.green, coverage),
-                 mix(below.blue, over.blue, coverage)});
+#if defined(__SSE2__)
+const std::uint32_t NOTHING_COVERED = 0;
+const std::uint32_t ALL_COVERED = 0xFFFFFFFF;
+
+// Four pixels at once, each channel in 16 bits, by the same formula as
+// blendPixel: a channel's sum stays below 65 536.
+__m128i blendFour(__m128i under, __m128i over, std::uint32_t coverages) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(coverages));
+  // Each pixel's coverage in each of its four channels.
+  const __m128i pairs = _mm_unpacklo_epi8(bytes, bytes);
+  const __m128i spread = _mm_unpacklo_epi16(pairs, pairs);
+  const __m128i full = _mm_set1_epi16(FULL_COVERAGE);
+  const __m128i half = _mm_set1_epi16(FULL_COVERAGE / 2);
+  const __m128i one = _mm_set1_epi16(1);
+  const auto mixHalf = [&](__m128i below, __m128i above, __m128i weight) {
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(below, _mm_sub_epi16(full, weight)),
+                                    _mm_mullo_epi16(above, weight)),
+                      half);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(sum, one), _mm_srli_epi16(sum, 8)), 8);
+  };
+  const __m128i low = mixHalf(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(over, zero),
+                              _mm_unpacklo_epi8(spread, zero));
+  const __m128i high = mixHalf(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(over, zero),
+                               _mm_unpackhi_epi8(spread, zero));
+  return _mm_packus_epi16(low, high);
+}
+#endif
+
+// Lays `solid` by `coverage` over `count` pixels from `pixel`.
+void blendSpan(std::uint32_t *pixel, const std::uint8_t *coverage, int count, std::uint32_t solid) {
+#if defined(__SSE2__)
+  const __m128i over = _mm_set1_epi32(static_cast<int>(solid));
+  for (; count >= 4; count -= 4, pixel += 4, coverage += 4) {
+    std::uint32_t four = 0;
+    std::memcpy(&four, coverage, sizeof four);
+    if (four == ALL_COVERED) {
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(pixel), over);
+    } else if (four != NOTHING_COVERED) {
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixel));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(pixel), blendFour(under, over, four));
+    }
+  }
+#endif
+  for (; count > 0; count--, pixel++, coverage++) {
+    *pixel = blendCovered(*pixel, solid, *coverage);
+  }
 }
 } // namespace
+
+std::uint32_t blendPixel(std::uint32_t under, std::uint32_t over, int coverage) {
+  const auto weight = static_cast<std::uint32_t>(coverage);
+  return mixLanes(under & LANES, over & LANES, weight) |
+         mixLanes((under >> 8) & LANES, (over >> 8) & LANES, weight) << 8;
+}
 
 bool PixelBox::isEmpty() const {
   return left >= right || top >= bottom;
@@ -102,15 +173,7 @@ void PixelCanvas::blendGlyph(const GlyphImage &glyph, int left, int top, Rgb col
     if (first >= end) {
       continue;
     }
-    std::uint32_t *pixel = &pixels[offsetOf(first, y)];
-    for (int x = first; x < end; x++, pixel++) {
-      const int coverage = row[x - left];
-      if (coverage == FULL_COVERAGE) {
-        *pixel = solid;
-      } else if (coverage != 0) {
-        *pixel = blended(*pixel, color, coverage);
-      }
-    }
+    blendSpan(&pixels[offsetOf(first, y)], row + (first - left), end - first, solid);
   }
 }
 

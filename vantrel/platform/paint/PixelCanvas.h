@@ -34,6 +34,11 @@ bool operator==(const PixelBox &left, const PixelBox &right);
 bool operator!=(const PixelBox &left, const PixelBox &right);
 ///@}
 
+/// The pixel `under` with `over` laid on it by `coverage` (0 to 255), both
+/// in the canvas's byte order: each byte becomes the nearest whole number to
+/// (under × (255 − coverage) + over × coverage) / 255, so opaque stays opaque.
+std::uint32_t blendPixel(std::uint32_t under, std::uint32_t over, int coverage);
+
 /// An opaque picture in memory, four bytes a pixel (red, green, blue, alpha)
 /// row by row, as a page's canvas and an OpenGL texture take it. Whatever
 /// falls outside the picture, or outside the box an operation is cut to, is
