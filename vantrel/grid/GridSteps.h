@@ -16,6 +16,7 @@ namespace vn {
 /// same graph. Keeps a reference to the map: use it while the map is unchanged.
 class GridSteps {
 public:
+  /// The steps on `map` under `settings`, which must be accepted already.
   GridSteps(const GridMap &map, const PathSettings &settings);
 
   /// Calls `visit(x, y, index, diagonal)` for every walkable cell one step

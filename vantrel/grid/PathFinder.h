@@ -21,6 +21,7 @@ class GridSteps;
 /// buffers between searches, so reuse one finder for many paths.
 class PathFinder {
 public:
+  /// A finder that walks as `settings` say.
   explicit PathFinder(PathSettings settings = PathSettings());
 
   /// A cheapest path from `from` to `to` on `map` as the settings walk it.
@@ -29,6 +30,7 @@ public:
   /// give a refused path and a log line.
   Path find(const GridMap &map, GridPoint from, GridPoint to);
 
+  /// How this finder walks.
   const PathSettings &getSettings() const { return settings; }
 
 private:

@@ -24,6 +24,7 @@ struct PathSettings {
   /// The factor of a diagonal step's cost; at least 0 and finite.
   float diagonal_cost = EUCLIDEAN_DIAGONAL;
 
+  /// Where a diagonal step may pass walls at its corners.
   CornerRule corners = CornerRule::NOT_BETWEEN_WALLS;
 
   /// Whether the settings can be used; when not, logs why, naming `operation`

@@ -20,8 +20,11 @@ namespace vn {
 /// Keeps its room between searches.
 class RadixCellQueue {
 public:
+  /// A waiting cell and the key it is taken by, least first.
   struct Entry {
+    /// The order of the cell's estimate: a lower key is taken first.
     std::uint32_t key;
+    /// The cell's index in the map.
     int cell;
   };
 
@@ -34,6 +37,7 @@ public:
     size = 0;
   }
 
+  /// Whether no cell waits.
   bool empty() const { return size == 0; }
 
   /// Puts in a cell; a key below the last taken counts as equal to it
