@@ -44,10 +44,11 @@ int DijkstraMap::computeFlee(const GridMap &map, const std::vector<GridPoint> &t
   spread(map, starts);
   // Every reachable cell starts again, from its scaled distance.
   starts.clear();
-  for (int index = 0; index < static_cast<int>(cells.size()); index++) {
-    if (cells[index].value != UNREACHABLE) {
-      cells[index] = Cell{cells[index].value * factor, -1};
-      starts.push_back(Waiting{cells[index].value, index});
+  for (int index = 0; index < static_cast<int>(values.size()); index++) {
+    if (values[index] != UNREACHABLE) {
+      values[index] *= factor;
+      nexts[index] = -1;
+      starts.push_back(Waiting{values[index], index});
     }
   }
   spread(map, starts);
@@ -55,19 +56,19 @@ int DijkstraMap::computeFlee(const GridMap &map, const std::vector<GridPoint> &t
 }
 
 float DijkstraMap::getValue(GridPoint cell) const {
-  return accepts(cell, "getValue") ? cells[cell.y * width + cell.x].value : UNREACHABLE;
+  return accepts(cell, "getValue") ? values[cell.y * width + cell.x] : UNREACHABLE;
 }
 
 bool DijkstraMap::isReachable(GridPoint cell) const {
   return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height &&
-         cells[cell.y * width + cell.x].value != UNREACHABLE;
+         values[cell.y * width + cell.x] != UNREACHABLE;
 }
 
 std::optional<GridPoint> DijkstraMap::nextStep(GridPoint cell) const {
   if (!accepts(cell, "nextStep")) {
     return std::nullopt;
   }
-  const int next = cells[cell.y * width + cell.x].next;
+  const int next = nexts[cell.y * width + cell.x];
   if (next < 0) {
     return std::nullopt;
   }
@@ -106,11 +107,12 @@ int DijkstraMap::start(const GridMap &map, const std::vector<GridPoint> &goals,
   }
   width = map.getWidth();
   height = map.getHeight();
-  cells.assign(static_cast<std::size_t>(width) * height, Cell{UNREACHABLE, -1});
+  values.assign(static_cast<std::size_t>(width) * height, UNREACHABLE);
+  nexts.assign(values.size(), -1);
   for (GridPoint goal : goals) {
     const int index = map.indexOf(goal.x, goal.y);
-    if (map.isWalkable(goal.x, goal.y) && cells[index].value != 0) {
-      cells[index] = Cell{0, -1};
+    if (map.isWalkable(goal.x, goal.y) && values[index] != 0) {
+      values[index] = 0;
       starts.push_back(Waiting{0, index});
     }
   }
@@ -120,12 +122,20 @@ int DijkstraMap::start(const GridMap &map, const std::vector<GridPoint> &goals,
 void DijkstraMap::reset() {
   width = 0;
   height = 0;
-  cells.clear();
+  values.clear();
+  nexts.clear();
   starts.clear();
 }
 
 void DijkstraMap::spread(const GridMap &map, const std::vector<Waiting> &starts) {
   const GridSteps steps(map, settings);
+  // Where corners do not matter, walls wait below every value, so that no
+  // step lowers them and the cells inside the edge need not ask the map
+  // which neighbours are walkable.
+  walls_below_all = steps.ignoresCorners();
+  if (walls_below_all) {
+    setWalls(map, -UNREACHABLE);
+  }
   const bool all_start_alike = std::all_of(starts.begin(), starts.end(), [&](const Waiting &w) {
     return w.value == starts.front().value;
   });
@@ -134,26 +144,44 @@ void DijkstraMap::spread(const GridMap &map, const std::vector<Waiting> &starts)
   } else {
     spreadByLists(steps, starts);
   }
+  if (walls_below_all) {
+    setWalls(map, UNREACHABLE);
+  }
+}
+
+void DijkstraMap::setWalls(const GridMap &map, float value) {
+  const std::uint8_t *const flags = map.getFlags();
+  for (std::size_t index = 0; index < values.size(); index++) {
+    if ((flags[index] & GridMap::WALKABLE) == 0) {
+      values[index] = value;
+    }
+  }
 }
 
 template <typename Lower>
 void DijkstraMap::lowerAround(const GridSteps &steps, int index, Lower &&lower) {
   const int y = index / width;
   const int x = index - y * width;
-  const float straight = cells[index].value + steps.stepCost(index, false);
-  const float diagonal = cells[index].value + steps.stepCost(index, true);
-  steps.forEachStep(x, y, [&](int, int, int neighbour, bool is_diagonal) {
+  const float straight = values[index] + steps.stepCost(index, false);
+  const float diagonal = values[index] + steps.stepCost(index, true);
+  const auto offer = [&](int neighbour, bool is_diagonal) {
     const float value = is_diagonal ? diagonal : straight;
-    Cell &reached = cells[neighbour];
-    if (value < reached.value) {
+    if (value < values[neighbour]) {
       lower(Waiting{value, neighbour}, is_diagonal);
-      reached = Cell{value, index};
+      values[neighbour] = value;
+      nexts[neighbour] = index;
     }
-  });
+  };
+  if (walls_below_all && steps.isInside(x, y)) {
+    steps.forEachNeighbourInside(index, offer);
+    return;
+  }
+  steps.forEachStep(
+      x, y, [&](int, int, int neighbour, bool is_diagonal) { offer(neighbour, is_diagonal); });
 }
 
 void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting> &starts) {
-  queue.reset(static_cast<int>(cells.size()));
+  queue.reset(static_cast<int>(values.size()));
   for (const Waiting &start : starts) {
     queue.push(keyOf(start.value), start.cell);
   }
@@ -161,7 +189,7 @@ void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting
     const int cell = queue.pop().cell;
     lowerAround(steps, cell, [&](Waiting lowered, bool) {
       // A cell reached before waits still: cells taken cannot be lowered.
-      if (cells[lowered.cell].value == UNREACHABLE) {
+      if (values[lowered.cell] == UNREACHABLE) {
         queue.push(keyOf(lowered.value), lowered.cell);
       } else {
         queue.lower(keyOf(lowered.value), lowered.cell);
@@ -174,7 +202,7 @@ void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waitin
   // A cell is lowered at most once by each of its four straight and four
   // diagonal neighbours, so the lists never outgrow this: with their room
   // made first, their ends stay in registers.
-  const std::size_t most = 4 * cells.size() + starts.size();
+  const std::size_t most = 4 * values.size() + starts.size() + 1;
   if (after_straight.size() < most) {
     after_straight.resize(most);
     after_diagonal.resize(most);
@@ -188,12 +216,17 @@ void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waitin
   std::size_t diagonal = 0;
   std::size_t diagonal_end = 0;
   while (straight < straight_end || diagonal < diagonal_end) {
+    // Which list to take from is chosen without a branch: the two lists
+    // take turns at random, a guess processors often miss. A list's head
+    // is read even when it is empty, from the one entry of room beyond.
+    const bool straight_first = straight_list[straight].value <= diagonal_list[diagonal].value;
     const bool take_straight =
-        diagonal == diagonal_end ||
-        (straight < straight_end && straight_list[straight].value <= diagonal_list[diagonal].value);
-    const Waiting taken = take_straight ? straight_list[straight++] : diagonal_list[diagonal++];
+        (straight < straight_end) & ((diagonal == diagonal_end) | straight_first);
+    const Waiting taken = take_straight ? straight_list[straight] : diagonal_list[diagonal];
+    straight += take_straight;
+    diagonal += !take_straight;
     // A cell lowered again after it began to wait spreads from its later entry.
-    if (taken.value == cells[taken.cell].value) {
+    if (taken.value == values[taken.cell]) {
       lowerAround(steps, taken.cell, [&](Waiting lowered, bool is_diagonal) {
         if (is_diagonal) {
           diagonal_list[diagonal_end++] = lowered;

@@ -69,13 +69,6 @@ public:
   const PathSettings &getSettings() const { return settings; }
 
 private:
-  /// What the map holds of a cell, together so that one read fetches it.
-  struct Cell {
-    float value;
-    /// The index of the neighbour to step onto; -1 for none.
-    int next;
-  };
-
   /// A cell waiting to spread, with its value when it began to wait.
   struct Waiting {
     float value;
@@ -96,6 +89,8 @@ private:
   /// all starts are alike, the values reached by each kind of step come in
   /// rising order, so two first-in first-out lists replace the heap.
   void spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts);
+  /// Gives every wall of `map` the value.
+  void setWalls(const GridMap &map, float value);
   /// Lowers each neighbour that a step onto the cell makes lower, after
   /// calling `lower(waiting, diagonal)` with the neighbour and its new value.
   template <typename Lower> void lowerAround(const GridSteps &steps, int index, Lower &&lower);
@@ -103,8 +98,15 @@ private:
   PathSettings settings;
   int width = 0;
   int height = 0;
-  std::vector<Cell> cells;
+  /// Each cell's distance, apart from its next step: the search reads the
+  /// distances of every neighbour but writes a next step only on lowering,
+  /// so the distances alone stay in the nearer caches on large maps.
+  std::vector<float> values;
+  /// The index of the neighbour each cell steps onto; -1 for none.
+  std::vector<int> nexts;
   std::vector<Waiting> starts;
+  /// Whether the walls hold minus infinity during a spread.
+  bool walls_below_all = false;
   CellQueue queue;
   std::vector<Waiting> after_straight;
   std::vector<Waiting> after_diagonal;

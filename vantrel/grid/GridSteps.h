@@ -42,6 +42,30 @@ public:
     }
   }
 
+  /// Whether a diagonal step needs no more than a walkable cell to land on,
+  /// whatever stands at its corners.
+  bool ignoresCorners() const {
+    return direction_count == 4 || corners == CornerRule::PASS_BETWEEN_WALLS;
+  }
+
+  /// Whether (x, y) lies inside the map's edge, so that all its neighbours
+  /// are on the map.
+  bool isInside(int x, int y) const { return x > 0 && y > 0 && x < width - 1 && y < height - 1; }
+
+  /// Calls `visit(index, diagonal)` for every neighbour, walkable or not, of
+  /// the cell of `index`, which lies inside the edge: for callers whose own
+  /// data already tells the walls apart, when corners are ignored.
+  template <typename Visit> void forEachNeighbourInside(int index, Visit &&visit) const {
+    for (int direction = 0; direction < 4; direction++) {
+      visit(index + offsets[direction], false);
+    }
+    if (direction_count == 8) {
+      for (int direction = 4; direction < 8; direction++) {
+        visit(index + offsets[direction], true);
+      }
+    }
+  }
+
   /// The cost of stepping onto the cell of `index`, straight or diagonally.
   float stepCost(int index, bool diagonal) const {
     const float cost = costs != nullptr ? costs[index] : GridMap::DEFAULT_COST;
@@ -77,7 +101,7 @@ private:
     };
     // Most cells lie inside the edge, where no step leaves the map; the
     // straight and the diagonal steps apart, so that each loop is unrolled.
-    if (x > 0 && y > 0 && x < width - 1 && y < height - 1) {
+    if (isInside(x, y)) {
       for (int direction = 0; direction < 4; direction++) {
         step(direction, false);
       }
