@@ -4,9 +4,12 @@
 #include <SFML/Graphics.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <climits>
-#include <filesystem>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -68,6 +71,46 @@ Cells cellsInColor(const sf::Image &image, sf::Color color) {
     cells.insert({x * COLUMNS / WINDOW_WIDTH, y * ROWS / WINDOW_HEIGHT});
   });
   return cells;
+}
+
+/// What one `xdotool search --pid` printed: whether it listed a window, and
+/// whether an X error stopped it. xdotool gives up at the first X error, and
+/// the X server sends one when a window of another client (another test on
+/// the same server) goes while the search walks the windows.
+struct PidSearch {
+  bool found = false;
+  bool stopped_by_error = false;
+};
+
+PidSearch searchWindowsOf(pid_t pid) {
+  const std::string command =
+      "env -u LD_PRELOAD timeout 10 xdotool search --pid " + std::to_string(pid) + " 2>&1";
+  PidSearch search;
+  FILE *output = popen(command.c_str(), "r");
+  if (output == nullptr) {
+    return search;
+  }
+  char line[256];
+  while (std::fgets(line, sizeof line, output) != nullptr) {
+    if (std::strncmp(line, "X Error", 7) == 0) {
+      search.stopped_by_error = true;
+    } else if (std::isdigit(static_cast<unsigned char>(line[0])) != 0) {
+      search.found = true;
+    }
+  }
+  pclose(output);
+  return search;
+}
+
+/// Whether xdotool finds a window of `pid`, searching again (for up to half a
+/// minute) only while other clients' windows stop the search before its end.
+bool xdotoolFindsAWindowOf(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  PidSearch search = searchWindowsOf(pid);
+  while (!search.found && search.stopped_by_error && std::chrono::steady_clock::now() < deadline) {
+    search = searchWindowsOf(pid);
+  }
+  return search.found;
 }
 
 /// The smallest rectangle holding every pixel of `color`.
@@ -261,14 +304,7 @@ TEST_F(GraphicsManagerTest, OpensItsWindowQuietlyAndNamedAfterTheProcess) {
   ASSERT_EQ(started, 0);
 
   EXPECT_EQ("", terminal);
-  const std::string search = "env -u LD_PRELOAD timeout 10 xdotool search --pid " +
-                             std::to_string(getpid()) + " 2>/dev/null";
-  FILE *found = popen(search.c_str(), "r");
-  ASSERT_NE(found, nullptr);
-  char window_id[64] = "";
-  const bool any = std::fgets(window_id, sizeof window_id, found) != nullptr;
-  pclose(found);
-  EXPECT_TRUE(any);
+  EXPECT_TRUE(xdotoolFindsAWindowOf(getpid()));
 }
 
 TEST_F(GraphicsWindowTest, OpensTheConfiguredWindow) {
