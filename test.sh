@@ -21,13 +21,13 @@ run_tests() {
     ctest --test-dir "$@" --output-on-failure --timeout 300 -j "$(nproc)"
 }
 run_tests build
-# The two drawing paths' pixels are compared on the largest windows in the
-# release build only: the sanitizer build runs the same drawing code on the
-# smaller ones, in a fraction of the time.
-run_tests build-asan -E 'DrawingPathTest\..*/(FullHd|Large)Window'
+# The two drawing paths' pixels are compared in the release build only: the
+# sanitizer build runs the same painting through the painter's own tests, its
+# digests and its fuzz target, and the per-cell path through the window tests.
+run_tests build-asan -E 'DrawingPathTest\.'
 
 echo "== Fuzz smoke run"
-scripts/fuzz.sh --time 20
+scripts/fuzz.sh --time 20 --side-by-side "$(nproc)"
 
 echo "== Package check"
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" scripts/check-package.sh
