@@ -24,7 +24,12 @@ run_tests build
 # The two drawing paths' pixels are compared in the release build only: the
 # sanitizer build runs the same painting through the painter's own tests, its
 # digests and its fuzz target, and the per-cell path through the window tests.
-run_tests build-asan -E 'DrawingPathTest\.'
+run_tests build-asan -E 'DrawingPathTest\.|InputManagerTest\.'
+# Side by side on two cores, LeakSanitizer's tracer crashes at these tests'
+# exit on a dynamic TLS range it reads while the GL driver's threads end; one
+# at a time they pass with leak detection kept.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --test-dir build-asan --output-on-failure --timeout 300 -R 'InputManagerTest\.'
 
 echo "== Fuzz smoke run"
 scripts/fuzz.sh --time 20 --side-by-side "$(nproc)"
