@@ -45,6 +45,21 @@ function readCellColors(columns, rows) {
   return cells;
 }
 
+/** Runs in the page: Screen.watchFrames's loop, given its functions as source text. */
+async function watchInPage(readSource, watchSource, kept, columns, rows, timeout) {
+  const read = new Function(`return ${readSource}`)();
+  const watch = new Function(`return ${watchSource}`)();
+  const deadline = performance.now() + timeout;
+  for (;;) {
+    await new Promise(requestAnimationFrame);
+    const cells = read(columns, rows);
+    const outcome = watch(cells, kept);
+    if (outcome !== undefined || performance.now() >= deadline) {
+      return {result: outcome === undefined ? null : outcome, kept, cells};
+    }
+  }
+}
+
 class Screen {
   constructor(cells) {
     this.cells = cells;
@@ -54,6 +69,28 @@ class Screen {
     return new Screen(await page.evaluate(readCellColors, COLUMNS, ROWS));
   }
 
+  /**
+   * Runs `watch(cells, state)` in the page at every animation frame, on the
+   * cells Screen.of would read then, until it returns something other than
+   * undefined or `timeout` ms have passed. Whatever `watch` does (a blur, a
+   * key event) happens in the task of the read that prompted it, before the
+   * game can take another step: a busy machine stretches the time between
+   * the test's own reads, never this. `watch` runs in the page, so it uses
+   * nothing from outside but `state`, kept for it from frame to frame.
+   * Resolves to its result (null when the time ran out), `state` as it left
+   * it and the last screen.
+   */
+  static async watchFrames(page, watch, state, timeout) {
+    const {result, kept, cells} = await page.evaluate(watchInPage, readCellColors.toString(),
+        watch.toString(), state, COLUMNS, ROWS, timeout);
+    return {result, state: kept, screen: new Screen(cells)};
+  }
+
+  /** The bit that marks `color` in a cell read from the page. */
+  static bitOf(color) {
+    return 1 << COLORS.indexOf(color);
+  }
+
   /** Whether any cell in `area` (default: all) shows `color`. */
   shows(color, area = Screen.WHOLE) {
     return this.areaOf(color, area) !== null;
@@ -61,7 +98,7 @@ class Screen {
 
   /** The smallest area holding every cell in `area` that shows `color`; null for none. */
   areaOf(color, area = Screen.WHOLE) {
-    const bit = 1 << COLORS.indexOf(color);
+    const bit = Screen.bitOf(color);
     let found = null;
     for (let row = area.top; row <= area.bottom; row++) {
       for (let column = area.left; column <= area.right; column++) {

@@ -37,6 +37,9 @@ const BANNER_VERSION_LINE = /^\d\d:\d\d:\d\d +0 \*\* Vantrel version \d+\.\d \*\
 const PLAYER_START = {left: 9, top: 8, right: 11, bottom: 11};
 // Cells the player must run to the right to show that it runs.
 const RUN_DISTANCE = 2;
+// A player that runs out at the right comes back at column 5, its figure
+// from column 4.
+const RETURNED_PLAYER_LEFT = 4;
 
 function showsSplash(screen) {
   return screen.shows('green', SPLASH_NAME_ROWS) && screen.shows('blue', SPLASH_NAME_ROWS) &&
@@ -61,26 +64,6 @@ function showsGame(screen) {
       screen.shows('blue', BACKGROUND_ROWS) && screen.shows('yellow', SCORE_CORNER);
 }
 
-function playerOn(screen) {
-  return screen.areaOf('white');
-}
-
-// The player is right of `column`: running, as drifting takes it left.
-function playerRightOf(column) {
-  return (screen) => {
-    const player = playerOn(screen);
-    return player !== null && player.left > column;
-  };
-}
-
-// The player is left of `column`: no longer running.
-function playerLeftOf(column) {
-  return (screen) => {
-    const player = playerOn(screen);
-    return player !== null && player.left < column;
-  };
-}
-
 let server;
 let browser;
 let page;
@@ -92,12 +75,21 @@ function see(what, check, timeout) {
   return watch.see(what, check, timeout);
 }
 
-// Once nothing runs it, the player slows down and drifts back left.
-async function seeTheRunStop() {
-  const stopped = await Screen.of(page);
-  const player = playerOn(stopped);
-  assert.ok(player, `no player when the run should stop:\n${stopped.describe()}`);
-  await see('the player drift back', playerLeftOf(player.left));
+// With D held since the game began: sees the player run, lets D go as
+// `letGo` says (see letGoOnceRunning), and sees the player turn back. Watched
+// in the page, frame by frame: however busy the machine, D is let go a step
+// after the run shows and the turn is seen as it comes, long before a player
+// that no platform caught falls out of the world.
+async function seeTheRunStopOnLettingGo(letGo) {
+  const {result, state, screen} = await Screen.watchFrames(page, letGoOnceRunning, {
+    letGo,
+    playerBit: Screen.bitOf('white'),
+    columns: Screen.COLUMNS,
+    runColumn: PLAYER_START.left + RUN_DISTANCE - 1,
+  }, PageWatch.SIGHT_TIMEOUT_MS);
+  assert.ok(state.furthest !== undefined, `never saw a run:\n${screen.describe()}`);
+  assert.ok(result?.driftedTo > RETURNED_PLAYER_LEFT,
+      `never saw the player turn back from column ${state.furthest}:\n${screen.describe()}`);
 }
 
 // Down and up at once, as a quick tap.
@@ -105,16 +97,58 @@ async function pressKey(code) {
   await page.keyboard.press(code);
 }
 
-// Down and up within one task of the page, so that the game reads both in
-// the same step. A key still held, or released, when the menu comes back
-// reaches the menu too, and Q there ends the program: a quick tap whose two
-// halves fall in two steps would end it.
-async function tapInOneStep(code, key) {
-  await page.evaluate((tapped, typed) => {
+// Runs in the page at a frame (see Screen.watchFrames): whether the player
+// shows, and if so Q, down and up in this same task. So the game reads both
+// halves in one step, the step after the frame that showed the player: a key
+// still held, or released, when the menu comes back reaches the menu too,
+// and Q there ends the program, as it would if a game lost in between
+// brought the menu back before the tap.
+function tapQWhileThePlayerShows(cells, {playerBit}) {
+  const playing = cells.some((bits) => (bits & playerBit) !== 0);
+  if (playing) {
     for (const type of ['keydown', 'keyup']) {
-      window.dispatchEvent(new KeyboardEvent(type, {code: tapped, key: typed}));
+      window.dispatchEvent(new KeyboardEvent(type, {code: 'KeyQ', key: 'q'}));
     }
-  }, code, key);
+  }
+  return playing;
+}
+
+// Runs in the page at every frame (see Screen.watchFrames). With D held the
+// player runs; at the first frame that shows it right of `runColumn`, D is
+// let go in that same task, before the game can take another step: by a key
+// release, or by the page losing the focus (`letGo`). Let go, the player
+// slows down and drifts back: the outcome is the first column it shows at
+// left of the furthest it reached after that, or null if it went first (the
+// game lost). Read at every frame, the turn is seen as it comes. A player
+// that a missed release left running never turns back: it falls out of the
+// world, or runs out at the right and comes back far to the left.
+function letGoOnceRunning(cells, state) {
+  let left = null;
+  cells.forEach((bits, cell) => {
+    if (bits & state.playerBit) {
+      left = Math.min(left ?? state.columns, cell % state.columns);
+    }
+  });
+  if (state.furthest === undefined) {
+    if (left !== null && left > state.runColumn) {
+      window.dispatchEvent(state.letGo === 'blur' ? new FocusEvent('blur') :
+          new KeyboardEvent('keyup', {code: 'KeyD', key: 'd'}));
+      state.furthest = left;
+    }
+    return undefined;
+  }
+  if (left === null || left < state.furthest) {
+    return {driftedTo: left};
+  }
+  state.furthest = left;
+  return undefined;
+}
+
+// Taps Q, in one step, unless the game has ended by itself; whether it had not.
+async function endTheGame() {
+  const {result} = await Screen.watchFrames(page, tapQWhileThePlayerShows,
+      {playerBit: Screen.bitOf('white')}, 0);
+  return result;
 }
 
 before(async () => {
@@ -154,9 +188,12 @@ test('the game page plays from the splash through a game to its end', async (t) 
   });
 
   await t.test('a held key runs the player, and releasing it stops the run', async () => {
-    await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
-    await page.keyboard.up('KeyD');
-    await seeTheRunStop();
+    try {
+      await seeTheRunStopOnLettingGo('keyup');
+    } finally {
+      // The keyboard's own record of D, let go in the page.
+      await page.keyboard.up('KeyD');
+    }
   });
 
   await t.test('Space shows the cyan sword', async () => {
@@ -167,19 +204,20 @@ test('the game page plays from the splash through a game to its end', async (t) 
 
   await t.test('Q ends the game', async () => {
     await see('the game still on', showsGame);
-    await tapInOneStep('KeyQ', 'q');
+    assert.ok(await endTheGame(), 'the game ended before Q');
     await see('the menu', showsMenu);
   });
 
   await t.test('in a second game, losing the focus releases the held key', async () => {
     await page.keyboard.down('KeyD');
     await pressKey('KeyP');
-    await see('a run', playerRightOf(PLAYER_START.left + RUN_DISTANCE - 1));
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-    await seeTheRunStop();
-    await page.keyboard.up('KeyD');
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
-    await tapInOneStep('KeyQ', 'q');
+    try {
+      await seeTheRunStopOnLettingGo('blur');
+    } finally {
+      await page.keyboard.up('KeyD');
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    }
+    await endTheGame();
     await see('the menu', showsMenu);
   });
 
