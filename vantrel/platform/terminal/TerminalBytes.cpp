@@ -20,6 +20,21 @@ void writeAllBytes(int fd, const char *bytes, std::size_t length) {
   }
 }
 
+std::size_t writeDecimal(std::uint64_t value, char *digits) {
+  const std::uint64_t BASE = 10;
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % BASE);
+    value /= BASE;
+  } while (value > 0);
+  for (std::size_t low = 0, high = count - 1; low < high; low++, high--) {
+    const char swapped = digits[low];
+    digits[low] = digits[high];
+    digits[high] = swapped;
+  }
+  return count;
+}
+
 bool isControlCharacter(std::uint32_t code_point) {
   const std::uint32_t FIRST_PRINTABLE = 0x20;
   const std::uint32_t DELETE = 0x7F;

@@ -195,6 +195,7 @@ std::size_t TerminalCellSurface::getLastFrameBytes() const {
 }
 
 void TerminalCellSurface::followTerminal() {
+  TerminalSession::trimHeldMessages();
   const bool resized = TerminalSession::takeResized();
   const bool resumed = TerminalSession::takeResumed();
   if (resized) {

@@ -1,12 +1,15 @@
 #include "vantrel/platform/terminal/TerminalSession.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@ namespace {
 
 const std::size_t MAX_MODE_BYTES = 255;
 const int NO_FD = -1;
+const off_t HELD_FIRST = TerminalSession::HELD_FIRST_BYTES;
+const off_t HELD_LAST = TerminalSession::HELD_LAST_BYTES;
 
 /// Signals that end the program by default, and that the terminal is
 /// given back before.
@@ -55,21 +60,60 @@ void holdErrors() {
   }
 }
 
+/// Writes bytes [from, to) of the held messages to the standard error stream.
+void copyHeldBytes(off_t from, off_t to) {
+  char buffer[4096];
+  while (from < to) {
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<off_t>(to - from, static_cast<off_t>(sizeof(buffer))));
+    const ssize_t count = pread(state.held_error, buffer, wanted, from);
+    if (count <= 0) {
+      return;
+    }
+    writeAllBytes(STDERR_FILENO, buffer, static_cast<std::size_t>(count));
+    from += count;
+  }
+}
+
+/// The line that stands for the `count` bytes left out between the first
+/// and the last ones kept.
+void writeLeftOutLine(off_t count) {
+  const char opening[] = "... ";
+  const char closing[] = " bytes of messages left out ...\n";
+  char line[1 + sizeof(opening) + 20 + sizeof(closing)];
+  std::size_t length = 0;
+  char last_kept = '\n';
+  // On a line of its own, though the first part ended inside one.
+  if (pread(state.held_error, &last_kept, 1, HELD_FIRST - 1) == 1 && last_kept != '\n') {
+    line[length++] = '\n';
+  }
+  std::memcpy(line + length, opening, sizeof(opening) - 1);
+  length += sizeof(opening) - 1;
+  length += writeDecimal(static_cast<std::uint64_t>(count), line + length);
+  std::memcpy(line + length, closing, sizeof(closing) - 1);
+  length += sizeof(closing) - 1;
+  writeAllBytes(STDERR_FILENO, line, length);
+}
+
+/// The first and the last bytes kept (all of them when they are few), with
+/// the line that counts the rest between them.
 void showHeldErrors() {
   if (state.held_error == NO_FD) {
     return;
   }
   dup2(state.saved_error, STDERR_FILENO);
-  char buffer[4096];
-  off_t offset = 0;
-  for (;;) {
-    const ssize_t count = pread(state.held_error, buffer, sizeof(buffer), offset);
-    if (count <= 0) {
-      break;
-    }
-    writeAllBytes(STDERR_FILENO, buffer, static_cast<std::size_t>(count));
-    offset += count;
+  struct stat held {};
+  if (fstat(state.held_error, &held) != 0) {
+    return;
   }
+  const off_t size = held.st_size;
+  if (size <= HELD_FIRST + HELD_LAST) {
+    copyHeldBytes(0, size);
+    return;
+  }
+  copyHeldBytes(0, HELD_FIRST);
+  writeLeftOutLine(size - HELD_FIRST - HELD_LAST);
+  copyHeldBytes(size - HELD_LAST, size);
 }
 
 /// Async-signal-safe, and harmless when the terminal is already given back.
@@ -252,6 +296,24 @@ TerminalSession::~TerminalSession() {
 
 bool TerminalSession::isTaken() const {
   return taken;
+}
+
+// The part between the first and the last bytes kept is punched out of the
+// memory file, a whole page at a time: it reads as zeros afterwards, its
+// memory is freed, and the size (where the next message goes) stays. A
+// signal handler that shows the messages meanwhile reads only the bytes kept.
+void TerminalSession::trimHeldMessages() {
+  struct stat held {};
+  if (state.held_error == NO_FD || fstat(state.held_error, &held) != 0 ||
+      held.st_size <= HELD_FIRST + HELD_LAST) {
+    return;
+  }
+  const off_t page = sysconf(_SC_PAGESIZE);
+  const off_t from = (HELD_FIRST + page - 1) / page * page;
+  const off_t to = (held.st_size - HELD_LAST) / page * page;
+  if (from < to) {
+    fallocate(state.held_error, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, to - from);
+  }
 }
 
 bool TerminalSession::takeResized() {

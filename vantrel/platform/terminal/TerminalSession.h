@@ -1,6 +1,7 @@
 #ifndef VN_TERMINAL_SESSION_H
 #define VN_TERMINAL_SESSION_H
 
+#include <cstddef>
 #include <string>
 
 namespace vn {
@@ -14,11 +15,20 @@ namespace vn {
 /// terminal back while the program is stopped and takes it again when it
 /// goes on. Messages written to the standard error stream while the game
 /// plays, when that stream is the terminal, are held and shown once the
-/// terminal is given back, so that nothing scribbles over the game.
+/// terminal is given back, so that nothing scribbles over the game: the
+/// first HELD_FIRST_BYTES and the last HELD_LAST_BYTES of them, with one
+/// line between that says how many bytes were left out (see
+/// trimHeldMessages()).
 /// One session at a time: the signal handlers restore it from bytes made
 /// beforehand, with async-signal-safe calls only.
 class TerminalSession {
 public:
+  /// How much of the held messages is kept, from their start and their end.
+  ///@{
+  static constexpr std::size_t HELD_FIRST_BYTES = 1 << 20;
+  static constexpr std::size_t HELD_LAST_BYTES = 2 << 20;
+  ///@}
+
   /// Takes the terminal of `input` (read) and `output` (written): writes
   /// `enter` to it at the start and on each resumption, `leave` whenever it
   /// is given back (at most 255 bytes each).
@@ -40,6 +50,11 @@ public:
   static bool takeResized();
   static bool takeResumed();
   ///@}
+
+  /// Frees what the held messages have beyond their first and last bytes
+  /// kept, so that a game writing without end holds no more than those and
+  /// what it wrote since the last call: called once a frame.
+  static void trimHeldMessages();
 
 private:
   bool taken;
