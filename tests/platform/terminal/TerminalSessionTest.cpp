@@ -7,21 +7,29 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "support/TestRunDir.h"
+#include "vantrel/core/Config.h"
+#include "vantrel/core/LogManager.h"
+#include "vantrel/graphics/GraphicsManager.h"
 #include "vantrel/platform/terminal/TerminalBytes.h"
 #include "vantrel/platform/terminal/TerminalSession.h"
 
 namespace vn {
 namespace {
 
-const std::string ENTER = "<enter>";
-const std::string LEAVE = "<leave>";
 const std::size_t FIRST = TerminalSession::HELD_FIRST_BYTES;
 const std::size_t LAST = TerminalSession::HELD_LAST_BYTES;
+/// The game's view, and the terminal's size.
+const unsigned short COLUMNS = 80;
+const unsigned short ROWS = 24;
+/// Enough of the messages' start to find where they show.
+const std::size_t FIRST_LINE_BYTES = 10;
 /// What a game might write between two frames.
 const std::size_t BYTES_A_FRAME = 64 << 10;
 /// More descriptors than the test process has open.
@@ -78,10 +86,10 @@ long heldMemory() {
 }
 
 /// In the child, on the pseudo-terminal `terminal` as its controlling
-/// terminal and standard streams: takes it, writes `messages` to the
-/// standard error stream a frame's worth at a time, trimming after each as
-/// the game's frames do, reports the memory then held to `report`, and gives
-/// the terminal back by the session's end or by `ending_signal`.
+/// terminal and standard streams: plays there as a game does, writing
+/// `messages` to the standard error stream a frame's worth at a time, reports
+/// the memory then held to `report`, and gives the terminal back by shutting
+/// down or by `ending_signal`.
 [[noreturn]] void playAndWrite(const char *terminal, const std::string &messages,
                                int ending_signal, int report) {
   setsid();
@@ -97,25 +105,32 @@ long heldMemory() {
   tcgetattr(STDIN_FILENO, &modes);
   modes.c_oflag &= static_cast<tcflag_t>(~OPOST);
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-  {
-    TerminalSession session(STDIN_FILENO, STDOUT_FILENO, ENTER, LEAVE);
-    for (std::size_t at = 0; at < messages.size(); at += BYTES_A_FRAME) {
-      writeAllBytes(STDERR_FILENO, messages.data() + at,
-                    std::min(BYTES_A_FRAME, messages.size() - at));
-      TerminalSession::trimHeldMessages();
-    }
-    const long memory = session.isTaken() ? heldMemory() : -1;
-    writeAllBytes(report, reinterpret_cast<const char *>(&memory), sizeof(memory));
-    if (ending_signal != 0) {
-      raise(ending_signal);
-    }
+  // The log's lines go to its file, not among the messages.
+  LogManager::getInstance().startUp();
+  Config::getInstance().setPlatform(SURFACE_TERMINAL);
+  GraphicsManager &graphics = GraphicsManager::getInstance();
+  if (graphics.startUp() != 0) {
+    _exit(EXIT_FAILURE);
   }
+  for (std::size_t at = 0; at < messages.size(); at += BYTES_A_FRAME) {
+    writeAllBytes(STDERR_FILENO, messages.data() + at,
+                  std::min(BYTES_A_FRAME, messages.size() - at));
+    graphics.finishDrawing();
+    graphics.refreshDisplay();
+  }
+  const long memory = heldMemory();
+  writeAllBytes(report, reinterpret_cast<const char *>(&memory), sizeof(memory));
+  if (ending_signal != 0) {
+    raise(ending_signal);
+  }
+  graphics.shutDown();
+  LogManager::getInstance().shutDown();
   _exit(EXIT_SUCCESS);
 }
 
 struct SessionEnd {
-  /// What the terminal got after the session gave it back.
-  std::string shown;
+  /// All that the terminal got.
+  std::string written;
   /// The memory the held messages took after the last frame; -1 for none found.
   long held_memory = -1;
   /// The child's wait status.
@@ -137,6 +152,7 @@ std::string readAll(int fd) {
 }
 
 SessionEnd playInPseudoTerminal(const std::string &messages, int ending_signal) {
+  test::TestRunDir run_dir;
   SessionEnd end;
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   int report[2];
@@ -144,6 +160,8 @@ SessionEnd playInPseudoTerminal(const std::string &messages, int ending_signal) 
     ADD_FAILURE() << "no pseudo-terminal";
     return end;
   }
+  const winsize size = {ROWS, COLUMNS, 0, 0};
+  ioctl(master, TIOCSWINSZ, &size);
   const std::string terminal = ptsname(master);
   const pid_t child = fork();
   if (child == 0) {
@@ -157,20 +175,15 @@ SessionEnd playInPseudoTerminal(const std::string &messages, int ending_signal) 
   if (read(report[0], &end.held_memory, sizeof(end.held_memory)) != sizeof(end.held_memory)) {
     end.held_memory = -1;
   }
-  const std::string written = readAll(master);
+  end.written = readAll(master);
   waitpid(child, &end.status, 0);
   close(report[0]);
   close(master);
-  const std::size_t left = written.find(LEAVE);
-  EXPECT_EQ(0u, written.find(ENTER)) << "the terminal was not taken";
-  EXPECT_NE(std::string::npos, left) << "the terminal was not given back";
-  if (left != std::string::npos) {
-    end.shown = written.substr(left + LEAVE.size());
-  }
   return end;
 }
 
-// Forks a child on a pseudo-terminal: the desktop has both, Node neither.
+// A child plays on a pseudo-terminal through the graphics manager's terminal
+// surface, as a game does: the desktop has both, Node neither.
 TEST(TerminalSessionTest, HeldMessagesKeepTheirFirstAndLastBytesAndCountWhatWasLeftOut) {
   const long page = sysconf(_SC_PAGESIZE);
   const struct {
@@ -189,8 +202,14 @@ TEST(TerminalSessionTest, HeldMessagesKeepTheirFirstAndLastBytesAndCountWhatWasL
     const std::string messages = numberedLines(run.bytes);
     const SessionEnd end = playInPseudoTerminal(messages, run.ending_signal);
     const std::string expected = shownAfter(messages);
+    // Shown at the end, once the terminal is given back, and not before.
+    ASSERT_GE(end.written.size(), expected.size());
+    const std::size_t shown_at = end.written.size() - expected.size();
+    const std::string shown = end.written.substr(shown_at);
     // A failure shows where, not megabytes.
-    EXPECT_TRUE(expected == end.shown) << firstDifference(expected, end.shown);
+    EXPECT_TRUE(expected == shown) << firstDifference(expected, shown);
+    EXPECT_EQ(shown_at, end.written.find(messages.substr(0, FIRST_LINE_BYTES)))
+        << "written over the game";
     EXPECT_GE(end.held_memory, 0) << "no held messages' file";
     // Two pages at most about the parts kept, where the cut falls inside one.
     EXPECT_LE(end.held_memory, static_cast<long>(FIRST + LAST) + 2 * page);
