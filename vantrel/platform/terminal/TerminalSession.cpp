@@ -95,6 +95,23 @@ void writeLeftOutLine(off_t count) {
   writeAllBytes(STDERR_FILENO, line, length);
 }
 
+/// Frees the held messages between the first and the last bytes kept: the
+/// memory file is punched out there, a whole page at a time, and reads as
+/// zeros afterwards, while its size (where the next message goes) stays.
+void punchOutLeftOutBytes() {
+  struct stat held {};
+  if (state.held_error == NO_FD || fstat(state.held_error, &held) != 0 ||
+      held.st_size <= HELD_FIRST + HELD_LAST) {
+    return;
+  }
+  const off_t page = sysconf(_SC_PAGESIZE);
+  const off_t from = (HELD_FIRST + page - 1) / page * page;
+  const off_t to = (held.st_size - HELD_LAST) / page * page;
+  if (from < to) {
+    fallocate(state.held_error, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, to - from);
+  }
+}
+
 /// The first and the last bytes kept (all of them when they are few), with
 /// the line that counts the rest between them.
 void showHeldErrors() {
@@ -298,22 +315,17 @@ bool TerminalSession::isTaken() const {
   return taken;
 }
 
-// The part between the first and the last bytes kept is punched out of the
-// memory file, a whole page at a time: it reads as zeros afterwards, its
-// memory is freed, and the size (where the next message goes) stays. A
-// signal handler that shows the messages meanwhile reads only the bytes kept.
+// Ctrl-Z's handler, which empties the file to hold anew when the game goes
+// on, waits until the punch is made; the others, which show the messages,
+// read only the bytes kept.
 void TerminalSession::trimHeldMessages() {
-  struct stat held {};
-  if (state.held_error == NO_FD || fstat(state.held_error, &held) != 0 ||
-      held.st_size <= HELD_FIRST + HELD_LAST) {
-    return;
-  }
-  const off_t page = sysconf(_SC_PAGESIZE);
-  const off_t from = (HELD_FIRST + page - 1) / page * page;
-  const off_t to = (held.st_size - HELD_LAST) / page * page;
-  if (from < to) {
-    fallocate(state.held_error, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, to - from);
-  }
+  sigset_t stop;
+  sigset_t previous;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stop, &previous);
+  punchOutLeftOutBytes();
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 bool TerminalSession::takeResized() {
