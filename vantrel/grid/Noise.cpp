@@ -1,5 +1,6 @@
 #include "vantrel/grid/Noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vantrel/core/LogManager.h"
@@ -35,6 +36,51 @@ float cornerPart(Noise::Gradient gradient, float dx, float dy) {
 int floorOf(float value) {
   const int truncated = static_cast<int>(value);
   return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
+/// Whether the noise takes the point: both coordinates tested without a
+/// branch, so that the many-points loop has none.
+bool isTaken(float x, float y) {
+  return (std::fabs(x) <= Noise::MAX_COORDINATE) & (std::fabs(y) <= Noise::MAX_COORDINATE);
+}
+
+/// The coordinate, or 0 for one refused, without a branch.
+float takenOrZero(float coordinate) {
+  return std::fabs(coordinate) <= Noise::MAX_COORDINATE ? coordinate : 0.0f;
+}
+
+/// A point on the skewed grid: the first corner (i, j) of the triangle that
+/// holds it, and its place (x0, y0) from that corner on the plane.
+struct SkewedPoint {
+  int i;
+  int j;
+  float x0;
+  float y0;
+};
+
+SkewedPoint skewedPointOf(float x, float y) {
+  const float skew = (x + y) * SKEW;
+  const int i = floorOf(x + skew);
+  const int j = floorOf(y + skew);
+  const float unskew = static_cast<float>(i + j) * UNSKEW;
+  return SkewedPoint{i, j, x - (static_cast<float>(i) - unskew),
+                     y - (static_cast<float>(j) - unskew)};
+}
+
+/// The middle corner lies one step along x from the first, or along y,
+/// whichever is nearer.
+bool middleAlongX(float x0, float y0) {
+  return x0 > y0;
+}
+
+/// The noise at (x0, y0) from the first corner of its triangle.
+float sumOfCorners(const Noise::Gradient &first, const Noise::Gradient &middle,
+                   const Noise::Gradient &last, float x0, float y0) {
+  const float i1 = middleAlongX(x0, y0) ? 1.0f : 0.0f;
+  const float j1 = 1.0f - i1;
+  return SCALE *
+         (cornerPart(first, x0, y0) + cornerPart(middle, x0 - i1 + UNSKEW, y0 - j1 + UNSKEW) +
+          cornerPart(last, x0 - 1 + 2 * UNSKEW, y0 - 1 + 2 * UNSKEW));
 }
 
 } // namespace
@@ -84,28 +130,98 @@ float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain
 }
 
 float Noise::simplex(float x, float y) const {
-  // The triangle of the skewed grid that holds the point, by its first corner.
-  const float skew = (x + y) * SKEW;
-  const int i = floorOf(x + skew);
-  const int j = floorOf(y + skew);
-  const float unskew = static_cast<float>(i + j) * UNSKEW;
-  const float x0 = x - (static_cast<float>(i) - unskew);
-  const float y0 = y - (static_cast<float>(j) - unskew);
-  // The middle corner: one step along x, or along y, whichever is nearer.
-  const int i1 = x0 > y0 ? 1 : 0;
+  const SkewedPoint point = skewedPointOf(x, y);
+  const CornerGradients corners = gradientsAt(point.i, point.j, middleAlongX(point.x0, point.y0));
+  return sumOfCorners(corners.first, corners.middle, corners.last, point.x0, point.y0);
+}
+
+Noise::CornerGradients Noise::gradientsAt(int i, int j, bool x_first) const {
+  const int i1 = x_first ? 1 : 0;
   const int j1 = 1 - i1;
   const int row = i & 255;
   const int column = j & 255;
-  return SCALE *
-         (cornerPart(gradients[row + permutation[column]], x0, y0) +
-          cornerPart(gradients[row + i1 + permutation[column + j1]],
-                     x0 - static_cast<float>(i1) + UNSKEW, y0 - static_cast<float>(j1) + UNSKEW) +
-          cornerPart(gradients[row + 1 + permutation[column + 1]], x0 - 1 + 2 * UNSKEW,
-                     y0 - 1 + 2 * UNSKEW));
+  return CornerGradients{gradients[row + permutation[column]],
+                         gradients[row + i1 + permutation[column + j1]],
+                         gradients[row + 1 + permutation[column + 1]]};
+}
+
+void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
+  std::size_t refused = 0;
+  std::size_t done = 0;
+  for (; done + BLOCK <= count; done += BLOCK) {
+    refused += static_cast<std::size_t>(simplexBlock(xs + done, ys + done, values + done));
+  }
+  if (done < count) {
+    // The last points, padded with points taken to make a whole block.
+    float tail_xs[BLOCK] = {};
+    float tail_ys[BLOCK] = {};
+    float tail_values[BLOCK];
+    std::copy(xs + done, xs + count, tail_xs);
+    std::copy(ys + done, ys + count, tail_ys);
+    refused += static_cast<std::size_t>(simplexBlock(tail_xs, tail_ys, tail_values));
+    std::copy(tail_values, tail_values + (count - done), values + done);
+  }
+  if (refused > 0) {
+    logRefused(xs, ys, count, refused);
+  }
+}
+
+int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
+  // Three passes over the block, each point's parts in arrays of their own,
+  // so that the compiler computes the first and the last pass for several
+  // points at once; only the middle one reads the tables, a point at a time.
+  // A refused coordinate is computed as 0, and its point's value dropped.
+  int refused = 0;
+  int taken[BLOCK];
+  int is[BLOCK];
+  int js[BLOCK];
+  float x0s[BLOCK];
+  float y0s[BLOCK];
+  for (int k = 0; k < BLOCK; k++) {
+    taken[k] = isTaken(xs[k], ys[k]);
+    refused += 1 - taken[k];
+    const SkewedPoint point = skewedPointOf(takenOrZero(xs[k]), takenOrZero(ys[k]));
+    is[k] = point.i;
+    js[k] = point.j;
+    x0s[k] = point.x0;
+    y0s[k] = point.y0;
+  }
+  float gradient_xs[3][BLOCK];
+  float gradient_ys[3][BLOCK];
+  for (int k = 0; k < BLOCK; k++) {
+    const CornerGradients corners = gradientsAt(is[k], js[k], middleAlongX(x0s[k], y0s[k]));
+    gradient_xs[0][k] = corners.first.x;
+    gradient_ys[0][k] = corners.first.y;
+    gradient_xs[1][k] = corners.middle.x;
+    gradient_ys[1][k] = corners.middle.y;
+    gradient_xs[2][k] = corners.last.x;
+    gradient_ys[2][k] = corners.last.y;
+  }
+  for (int k = 0; k < BLOCK; k++) {
+    const float value =
+        sumOfCorners(Gradient{gradient_xs[0][k], gradient_ys[0][k]},
+                     Gradient{gradient_xs[1][k], gradient_ys[1][k]},
+                     Gradient{gradient_xs[2][k], gradient_ys[2][k]}, x0s[k], y0s[k]);
+    values[k] = taken[k] != 0 ? value : 0.0f;
+  }
+  return refused;
+}
+
+void Noise::logRefused(const float *xs, const float *ys, std::size_t count,
+                       std::size_t refused) const {
+  std::size_t first = 0;
+  while (isTaken(xs[first], ys[first])) {
+    first++;
+  }
+  LogManager::getInstance().writeLog(
+      "Noise::at(): %zu of %zu points refused, the first (%g, %g): each coordinate must be "
+      "finite and at most %g from 0",
+      refused, count, static_cast<double>(xs[first]), static_cast<double>(ys[first]),
+      static_cast<double>(MAX_COORDINATE));
 }
 
 bool Noise::acceptsPoint(float x, float y, const char *operation) const {
-  if (std::fabs(x) <= MAX_COORDINATE && std::fabs(y) <= MAX_COORDINATE) {
+  if (isTaken(x, y)) {
     return true;
   }
   LogManager::getInstance().writeLog(
