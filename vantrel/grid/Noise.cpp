@@ -38,10 +38,12 @@ int floorOf(float value) {
   return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
-/// Whether the noise takes the point: both coordinates tested without a
-/// branch, so that the many-points loop has none.
+/// Whether the noise takes the point: both coordinates tested, with no
+/// branch between them, so that the many-points loop has none.
 bool isTaken(float x, float y) {
-  return (std::fabs(x) <= Noise::MAX_COORDINATE) & (std::fabs(y) <= Noise::MAX_COORDINATE);
+  const int x_taken = std::fabs(x) <= Noise::MAX_COORDINATE;
+  const int y_taken = std::fabs(y) <= Noise::MAX_COORDINATE;
+  return (x_taken & y_taken) != 0;
 }
 
 /// The coordinate, or 0 for one refused, without a branch.
