@@ -284,7 +284,7 @@ int FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
                 : scanPart<DiagonalWalls::LET_SIGHT_THROUGH, false>(quadrant, row);
 }
 
-void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
+inline void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
                                 Bound start_bound, int wall_column) {
   if (row.depth >= quadrant.max_depth) {
     return;
