@@ -52,12 +52,16 @@ float takenOrZero(float coordinate) {
 }
 
 /// A point on the skewed grid: the first corner (i, j) of the triangle that
-/// holds it, and its place (x0, y0) from that corner on the plane.
+/// holds it, its place (x0, y0) from that corner on the plane, and the step
+/// along x (1 or 0) to the middle corner, one step along x or along y,
+/// whichever is nearer. The step is found once, without a branch: which way
+/// is nearer is a guess processors miss half the time.
 struct SkewedPoint {
   int i;
   int j;
   float x0;
   float y0;
+  int i1;
 };
 
 SkewedPoint skewedPointOf(float x, float y) {
@@ -65,21 +69,18 @@ SkewedPoint skewedPointOf(float x, float y) {
   const int i = floorOf(x + skew);
   const int j = floorOf(y + skew);
   const float unskew = static_cast<float>(i + j) * UNSKEW;
-  return SkewedPoint{i, j, x - (static_cast<float>(i) - unskew),
-                     y - (static_cast<float>(j) - unskew)};
+  const float x0 = x - (static_cast<float>(i) - unskew);
+  const float y0 = y - (static_cast<float>(j) - unskew);
+  return SkewedPoint{i, j, x0, y0, x0 > y0 ? 1 : 0};
 }
 
-/// The middle corner lies one step along x from the first, or along y,
-/// whichever is nearer.
-bool middleAlongX(float x0, float y0) {
-  return x0 > y0;
-}
-
-/// The noise at (x0, y0) from the first corner of its triangle.
+/// The noise at the point from the gradients of its triangle's corners.
 float sumOfCorners(const Noise::Gradient &first, const Noise::Gradient &middle,
-                   const Noise::Gradient &last, float x0, float y0) {
-  const float i1 = middleAlongX(x0, y0) ? 1.0f : 0.0f;
-  const float j1 = 1.0f - i1;
+                   const Noise::Gradient &last, const SkewedPoint &point) {
+  const float x0 = point.x0;
+  const float y0 = point.y0;
+  const float i1 = static_cast<float>(point.i1);
+  const float j1 = static_cast<float>(1 - point.i1);
   return SCALE *
          (cornerPart(first, x0, y0) + cornerPart(middle, x0 - i1 + UNSKEW, y0 - j1 + UNSKEW) +
           cornerPart(last, x0 - 1 + 2 * UNSKEW, y0 - 1 + 2 * UNSKEW));
@@ -133,18 +134,17 @@ float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain
 
 float Noise::simplex(float x, float y) const {
   const SkewedPoint point = skewedPointOf(x, y);
-  const CornerGradients corners = gradientsAt(point.i, point.j, middleAlongX(point.x0, point.y0));
-  return sumOfCorners(corners.first, corners.middle, corners.last, point.x0, point.y0);
+  const CornerIndices corners = cornersAt(point.i, point.j, point.i1);
+  return sumOfCorners(gradients[corners.first], gradients[corners.middle], gradients[corners.last],
+                      point);
 }
 
-Noise::CornerGradients Noise::gradientsAt(int i, int j, bool x_first) const {
-  const int i1 = x_first ? 1 : 0;
+Noise::CornerIndices Noise::cornersAt(int i, int j, int i1) const {
   const int j1 = 1 - i1;
   const int row = i & 255;
   const int column = j & 255;
-  return CornerGradients{gradients[row + permutation[column]],
-                         gradients[row + i1 + permutation[column + j1]],
-                         gradients[row + 1 + permutation[column + 1]]};
+  return CornerIndices{row + permutation[column], row + i1 + permutation[column + j1],
+                       row + 1 + permutation[column + 1]};
 }
 
 void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
@@ -179,6 +179,7 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
   int js[BLOCK];
   float x0s[BLOCK];
   float y0s[BLOCK];
+  int i1s[BLOCK];
   for (int k = 0; k < BLOCK; k++) {
     taken[k] = isTaken(xs[k], ys[k]);
     refused += 1 - taken[k];
@@ -187,23 +188,24 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
     js[k] = point.j;
     x0s[k] = point.x0;
     y0s[k] = point.y0;
+    i1s[k] = point.i1;
   }
   float gradient_xs[3][BLOCK];
   float gradient_ys[3][BLOCK];
   for (int k = 0; k < BLOCK; k++) {
-    const CornerGradients corners = gradientsAt(is[k], js[k], middleAlongX(x0s[k], y0s[k]));
-    gradient_xs[0][k] = corners.first.x;
-    gradient_ys[0][k] = corners.first.y;
-    gradient_xs[1][k] = corners.middle.x;
-    gradient_ys[1][k] = corners.middle.y;
-    gradient_xs[2][k] = corners.last.x;
-    gradient_ys[2][k] = corners.last.y;
+    const CornerIndices corners = cornersAt(is[k], js[k], i1s[k]);
+    int corner = 0;
+    for (int index : {corners.first, corners.middle, corners.last}) {
+      gradient_xs[corner][k] = gradients[index].x;
+      gradient_ys[corner][k] = gradients[index].y;
+      corner++;
+    }
   }
   for (int k = 0; k < BLOCK; k++) {
-    const float value =
-        sumOfCorners(Gradient{gradient_xs[0][k], gradient_ys[0][k]},
-                     Gradient{gradient_xs[1][k], gradient_ys[1][k]},
-                     Gradient{gradient_xs[2][k], gradient_ys[2][k]}, x0s[k], y0s[k]);
+    const SkewedPoint point{is[k], js[k], x0s[k], y0s[k], i1s[k]};
+    const float value = sumOfCorners(Gradient{gradient_xs[0][k], gradient_ys[0][k]},
+                                     Gradient{gradient_xs[1][k], gradient_ys[1][k]},
+                                     Gradient{gradient_xs[2][k], gradient_ys[2][k]}, point);
     values[k] = taken[k] != 0 ? value : 0.0f;
   }
   return refused;

@@ -50,11 +50,12 @@ public:
   float octaves(float x, float y, int octaves, float lacunarity = 2.0f, float gain = 0.5f) const;
 
 private:
-  /// The gradients of a triangle's three corners on the skewed grid.
-  struct CornerGradients {
-    Gradient first;
-    Gradient middle;
-    Gradient last;
+  /// Where the gradients of a triangle's three corners on the skewed grid
+  /// stand in `gradients`.
+  struct CornerIndices {
+    int first;
+    int middle;
+    int last;
   };
 
   /// How many points the many-points at() computes together.
@@ -62,9 +63,8 @@ private:
 
   float simplex(float x, float y) const;
   /// The corners of the triangle whose first corner is (i, j); its middle
-  /// corner is one step along x from the first when `x_first`, along y
-  /// otherwise.
-  CornerGradients gradientsAt(int i, int j, bool x_first) const;
+  /// corner is `i1` (1 or 0) steps along x from the first, 1 - `i1` along y.
+  CornerIndices cornersAt(int i, int j, int i1) const;
   /// The noise at BLOCK points; the count of those refused, whose value is 0.
   int simplexBlock(const float *xs, const float *ys, float *values) const;
   void logRefused(const float *xs, const float *ys, std::size_t count, std::size_t refused) const;
