@@ -285,7 +285,7 @@ int FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
 }
 
 inline void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
-                                Bound start_bound, int wall_column) {
+                                       Bound start_bound, int wall_column) {
   if (row.depth >= quadrant.max_depth) {
     return;
   }

@@ -38,17 +38,21 @@ int floorOf(float value) {
   return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
+bool isTakenCoordinate(float coordinate) {
+  return std::fabs(coordinate) <= Noise::MAX_COORDINATE;
+}
+
 /// Whether the noise takes the point: both coordinates tested, with no
 /// branch between them, so that the many-points loop has none.
 bool isTaken(float x, float y) {
-  const int x_taken = std::fabs(x) <= Noise::MAX_COORDINATE;
-  const int y_taken = std::fabs(y) <= Noise::MAX_COORDINATE;
+  const int x_taken = isTakenCoordinate(x);
+  const int y_taken = isTakenCoordinate(y);
   return (x_taken & y_taken) != 0;
 }
 
 /// The coordinate, or 0 for one refused, without a branch.
 float takenOrZero(float coordinate) {
-  return std::fabs(coordinate) <= Noise::MAX_COORDINATE ? coordinate : 0.0f;
+  return isTakenCoordinate(coordinate) ? coordinate : 0.0f;
 }
 
 /// A point on the skewed grid: the first corner (i, j) of the triangle that

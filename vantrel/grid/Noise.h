@@ -38,9 +38,9 @@ public:
   float at(float x, float y) const;
 
   /// The noise at `count` points at once, (xs[k], ys[k]) into values[k]:
-  /// the values at() gives, computed several points together (about half
-  /// the time a point). A point refused gives 0; one log line tells how many
-  /// were refused and the first of them.
+  /// the values at() gives, bit for bit, computed several points together
+  /// (under half the time a point). A point refused gives 0; one log line
+  /// tells how many were refused and the first of them.
   void at(const float *xs, const float *ys, float *values, std::size_t count) const;
 
   /// Fractal noise: `octaves` layers of the noise added up, each `lacunarity`
