@@ -1,8 +1,11 @@
 // Noise beside libtcod's TCOD_noise_get, both simplex noise in 2-D over the
 // same 200 x 200 points, one octave and fractal noise of 4 octaves
-// (TCOD_noise_get_fbm). Prints microseconds for all the points.
+// (TCOD_noise_get_fbm), a call a point; then one octave for all the points
+// in one call each, from the same arrays of coordinates into an array of
+// values (TCOD_noise_get_vectorized). Prints microseconds for all the points.
 
 #include <string>
+#include <vector>
 
 #include <libtcod/mersenne.h>
 #include <libtcod/noise.h>
@@ -26,6 +29,22 @@ template <typename Sample> float sumOver(Sample &&sample) {
     }
   }
   return sum;
+}
+
+/// The points sumOver visits, in its order.
+struct PointArrays {
+  std::vector<float> xs;
+  std::vector<float> ys;
+};
+
+PointArrays pointArrays() {
+  PointArrays points;
+  sumOver([&](float x, float y) {
+    points.xs.push_back(x);
+    points.ys.push_back(y);
+    return 0.0f;
+  });
+  return points;
 }
 
 } // namespace
@@ -56,6 +75,20 @@ int main() {
         });
       });
   vn::bench::printRow(std::to_string(OCTAVES) + " octaves", fractal);
+  PointArrays points = pointArrays();
+  std::vector<float> values(points.xs.size());
+  const int count = static_cast<int>(values.size());
+  const vn::bench::Timing many = vn::bench::timeSideBySide(
+      [&] {
+        noise.at(points.xs.data(), points.ys.data(), values.data(), values.size());
+        sink = values.back();
+      },
+      [&] {
+        TCOD_noise_get_vectorized(tcod_noise, TCOD_NOISE_SIMPLEX, count, points.xs.data(),
+                                  points.ys.data(), nullptr, nullptr, values.data());
+        sink = values.back();
+      });
+  vn::bench::printRow("one octave, all points in one call", many);
   TCOD_noise_delete(tcod_noise);
   TCOD_random_delete(tcod_random);
   return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -103,6 +104,57 @@ TEST_F(NoiseTest, RefusesPointsAndOctavesOutOfRangeWithALogLine) {
   EXPECT_EQ(lines[3], "Noise::octaves(): 0 octaves, lacunarity 2 and gain 0.5 refused: the "
                       "octaves must be from 1 to 32, the others finite and above 0");
   EXPECT_EQ(lines[7].rfind("Noise::octaves(): point (", 0), 0U);
+}
+
+/// Whether two floats have the same bits (zero's sign included).
+bool sameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(NoiseTest, ManyPointsAtOnceGiveEachPointsValueBitForBit) {
+  Random random(9);
+  const Noise noise(random);
+  // Counts around the block computed together; points near 0 (where values
+  // of 0 have a sign), far out, negative, and some exactly on grid lines.
+  for (std::size_t count : {0, 1, 63, 64, 65, 200, 1000}) {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (std::size_t k = 0; k < count; k++) {
+      const double reach = k % 3 == 0 ? 2.0 : k % 3 == 1 ? 300.0 : Noise::MAX_COORDINATE;
+      xs.push_back(k % 7 == 0 ? static_cast<float>(random.range(-5, 5))
+                              : static_cast<float>(random.real(-reach, reach)));
+      ys.push_back(static_cast<float>(random.real(-reach, reach)));
+    }
+    std::vector<float> values(count, 5.0f);
+    noise.at(xs.data(), ys.data(), values.data(), count);
+    for (std::size_t k = 0; k < count; k++) {
+      ASSERT_TRUE(sameBits(values[k], noise.at(xs[k], ys[k])))
+          << count << " points, point " << k << " (" << xs[k] << ", " << ys[k] << ")";
+    }
+  }
+  EXPECT_TRUE(test::logLines().empty());
+}
+
+TEST_F(NoiseTest, ManyPointsAtOnceRefuseEachPointOutOfRangeWithOneLogLine) {
+  Random random(10);
+  const Noise noise(random);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  std::vector<float> xs(100, 0.5f);
+  std::vector<float> ys(100, 0.25f);
+  xs[3] = 1e7f;
+  ys[64] = nan;
+  xs[99] = -infinity;
+  std::vector<float> values(100, 5.0f);
+  noise.at(xs.data(), ys.data(), values.data(), values.size());
+  for (std::size_t k = 0; k < values.size(); k++) {
+    const bool refused = k == 3 || k == 64 || k == 99;
+    EXPECT_TRUE(sameBits(values[k], refused ? 0.0f : noise.at(0.5f, 0.25f))) << k;
+  }
+  const std::vector<std::string> lines = test::logLines();
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0], "Noise::at(): 3 of 100 points refused, the first (1e+07, 0.25): each "
+                      "coordinate must be finite and at most 4.1943e+06 from 0");
 }
 
 } // namespace

@@ -151,10 +151,12 @@ void DijkstraMap::spread(const GridMap &map, const std::vector<Waiting> &starts)
 
 void DijkstraMap::setWalls(const GridMap &map, float value) {
   const std::uint8_t *const flags = map.getFlags();
-  for (std::size_t index = 0; index < values.size(); index++) {
-    if ((flags[index] & GridMap::WALKABLE) == 0) {
-      values[index] = value;
-    }
+  float *const cells = values.data();
+  const std::size_t count = values.size();
+  // Every cell written, walls or not: no branch guesses where the walls
+  // stand, and the compiler takes several cells at once.
+  for (std::size_t index = 0; index < count; index++) {
+    cells[index] = (flags[index] & GridMap::WALKABLE) != 0 ? cells[index] : value;
   }
 }
 
@@ -198,7 +200,11 @@ void DijkstraMap::spreadByHeap(const GridSteps &steps, const std::vector<Waiting
   }
 }
 
-void DijkstraMap::spreadByLists(const GridSteps &steps, const std::vector<Waiting> &starts) {
+void DijkstraMap::spreadByLists(const GridSteps &map_steps, const std::vector<Waiting> &starts) {
+  // A copy of its own, which no write to the lists can reach: the compiler
+  // keeps the neighbours' offsets and the costs at hand instead of reading
+  // them again for every cell.
+  const GridSteps steps = map_steps;
   // A cell is lowered at most once by each of its four straight and four
   // diagonal neighbours, so the lists never outgrow this: with their room
   // made first, their ends stay in registers.

@@ -52,15 +52,12 @@ FieldOfView::Bound FieldOfView::boundAt(int depth, Slope slope, int bias) {
 
 FieldOfView::Bound FieldOfView::nextBound(Bound bound, Slope slope) {
   // Slopes lie within -1 and 1, so a row moves a bound one column at most.
-  bound.rest += 2 * slope.num;
-  if (bound.rest >= 2 * slope.den) {
-    bound.rest -= 2 * slope.den;
-    bound.column++;
-  } else if (bound.rest < 0) {
-    bound.rest += 2 * slope.den;
-    bound.column--;
-  }
-  return bound;
+  // Whether it moves is found without a branch: most slopes move their
+  // bound on some rows only, a guess processors often miss.
+  const int twice_den = 2 * slope.den;
+  const int rest = bound.rest + 2 * slope.num;
+  const int step = (rest >= twice_den ? 1 : 0) - (rest < 0 ? 1 : 0);
+  return Bound{bound.column + step, rest - step * twice_den};
 }
 
 FieldOfView::Bound FieldOfView::edgeBound(int column, int depth, int bias) {
@@ -165,10 +162,23 @@ void FieldOfView::markWallsOnRow(int y, int left, int right) {
   std::uint8_t *const marks = wall_marks.data();
   const int row = y * width, last = width - 1;
   const int above = y > 0 ? -width : 0, below = y < height - 1 ? width : 0;
-  for (int x = left; x <= right; ++x) {
+  const auto mark = [&](int x) {
     const int index = row + x;
     marks[index] = wallBesideSeenFloor(seen, map_flags, index, x > 0 ? index - 1 : index,
                                        x < last ? index + 1 : index, index + above, index + below);
+  };
+  // The cells between the map's sides in a loop without branches, for the
+  // compiler to make vector instructions of; the sides' cells apart.
+  const int inner_left = std::max(left, 1), inner_right = std::min(right, last - 1);
+  for (int index = row + inner_left; index <= row + inner_right; ++index) {
+    marks[index] = wallBesideSeenFloor(seen, map_flags, index, index - 1, index + 1, index + above,
+                                       index + below);
+  }
+  if (left == 0 && right >= 0) {
+    mark(0);
+  }
+  if (right == last && left <= last && last > 0) {
+    mark(last);
   }
 }
 
@@ -274,8 +284,8 @@ int FieldOfView::scan(const Quadrant &quadrant, const Row &row) {
                 : scanPart<DiagonalWalls::LET_SIGHT_THROUGH, false>(quadrant, row);
 }
 
-void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
-                                Bound start_bound, int wall_column) {
+inline void FieldOfView::pushRowBefore(const Quadrant &quadrant, const Row &row, Slope start,
+                                       Bound start_bound, int wall_column) {
   if (row.depth >= quadrant.max_depth) {
     return;
   }
@@ -339,10 +349,19 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
     for (int column = from; column <= to; ++column) {
       const int index = row_index + column * column_step;
       const bool wall = (map_flags[index] & GridMap::TRANSPARENT) == 0;
-      if (previous == Tile::WALL && !wall) {
-        start = {2 * column - 1, 2 * depth};
-        start_bound = edgeBound(column, depth, firstBias(start.den));
-        first_shown = column;
+      if (!wall && previous != Tile::FLOOR) {
+        // A run of floors begins.
+        if (previous == Tile::WALL) {
+          start = {2 * column - 1, 2 * depth};
+          start_bound = edgeBound(column, depth, firstBias(start.den));
+          first_shown = column;
+        }
+        // Right of the middle, the edge joining the walls hides this floor
+        // and the rest of its part of the row (the part lies wholly behind it).
+        if (RULE == DiagonalWalls::BLOCK_SIGHT && column > 0 && pinched(index, column)) {
+          start = CLOSED;
+          first_shown = std::numeric_limits<int>::max();
+        }
       } else if (previous == Tile::FLOOR && wall) {
         if (RULE == DiagonalWalls::BLOCK_SIGHT && column - 1 < 0 &&
             pinched(last_floor, column - 1)) {
@@ -351,13 +370,6 @@ int FieldOfView::scanPart(const Quadrant &quadrant, Row row) {
         } else {
           pushRowBefore(quadrant, row, start, start_bound, column);
         }
-      }
-      // Right of the middle, the edge joining the walls hides this floor and
-      // the rest of its part of the row (the part lies wholly behind it).
-      if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall && column > 0 && previous != Tile::FLOOR &&
-          pinched(index, column)) {
-        start = CLOSED;
-        first_shown = std::numeric_limits<int>::max();
       }
       if (RULE == DiagonalWalls::BLOCK_SIGHT && !wall) {
         last_floor = index;

@@ -2,6 +2,7 @@
 #define VN_NOISE_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vn {
@@ -36,6 +37,12 @@ public:
   /// 0, with a log line.
   float at(float x, float y) const;
 
+  /// The noise at `count` points at once, (xs[k], ys[k]) into values[k]:
+  /// the values at() gives, bit for bit, computed several points together
+  /// (under half the time a point). A point refused gives 0; one log line
+  /// tells how many were refused and the first of them.
+  void at(const float *xs, const float *ys, float *values, std::size_t count) const;
+
   /// Fractal noise: `octaves` layers of the noise added up, each `lacunarity`
   /// times finer than the one before and `gain` times as strong, scaled back
   /// to -1 to 1. Octave counts from 1 to MAX_OCTAVES, a lacunarity and a gain
@@ -43,7 +50,24 @@ public:
   float octaves(float x, float y, int octaves, float lacunarity = 2.0f, float gain = 0.5f) const;
 
 private:
+  /// Where the gradients of a triangle's three corners on the skewed grid
+  /// stand in `gradients`.
+  struct CornerIndices {
+    int first;
+    int middle;
+    int last;
+  };
+
+  /// How many points the many-points at() computes together.
+  static constexpr int BLOCK = 64;
+
   float simplex(float x, float y) const;
+  /// The corners of the triangle whose first corner is (i, j); its middle
+  /// corner is `i1` (1 or 0) steps along x from the first, 1 - `i1` along y.
+  CornerIndices cornersAt(int i, int j, int i1) const;
+  /// The noise at BLOCK points; the count of those refused, whose value is 0.
+  int simplexBlock(const float *xs, const float *ys, float *values) const;
+  void logRefused(const float *xs, const float *ys, std::size_t count, std::size_t refused) const;
   bool acceptsPoint(float x, float y, const char *operation) const;
 
   /// A permutation of 0 to 255, twice over, so that sums of two entries
