@@ -67,7 +67,7 @@ PixelBox CellPainter::PaintedCell::reach() const {
 }
 
 CellPainter::CellPainter()
-    : scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), changed_since_finish(true),
+    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), changed_since_finish(true),
       repaint_all(true) {
   for (Frame *frame : {&now, &shown}) {
     frame->clear_color = BLACK;
@@ -134,7 +134,7 @@ std::vector<PixelBox> CellPainter::finish() {
     // Cut to tiles, each cell is painted in several pieces: when most tiles
     // changed, one whole repaint costs less.
     const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), true));
-    changed = count > differs.size() / 2 ? paintEverything() : paintChangedTiles(differs);
+    changed = count > differs.size() / 2 ? paintEverything() : paintChangedTiles(differs, count);
   }
   repaint_all = false;
   shown = now;
@@ -209,15 +209,25 @@ void CellPainter::paintCell(const PaintedCell &cell, const PixelBox &cut) {
   }
 }
 
+void CellPainter::setTeam(WorkerTeam *new_team) {
+  team = new_team;
+}
+
+// Each band of rows is painted from the clear up with every cell cut to it,
+// as the whole picture would be.
 std::vector<PixelBox> CellPainter::paintEverything() {
-  pixels.fill(now.clear_color);
   const PixelBox picture = pixels.getBox();
-  for (const PaintedCell &cell : now.cells) {
-    paintCell(cell, picture);
-  }
   if (picture.isEmpty()) {
     return {};
   }
+  const auto pixel_count = static_cast<std::size_t>(picture.right) * picture.bottom;
+  shareRows(team, 0, picture.bottom, pixel_count, [this, &picture](int top, int bottom) {
+    const PixelBox band = {0, top, picture.right, bottom};
+    pixels.fillBox(band, now.clear_color);
+    for (const PaintedCell &cell : now.cells) {
+      paintCell(cell, band);
+    }
+  });
   return {picture};
 }
 
@@ -248,19 +258,27 @@ template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds 
 // Each tile whose cells differ is painted afresh from the clear up, its cells
 // cut to it: a pixel's colour depends only on the cells that reach it and
 // their order, so the tile ends as a whole repaint would leave it.
-std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs) {
-  return boxesOfTiles([this, &differs](std::size_t tile) {
-    if (!differs[tile]) {
-      return false;
+std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs,
+                                                     std::size_t count) {
+  const std::size_t pixel_count = count * TILE_PIXELS * TILE_PIXELS;
+  shareRows(team, 0, tile_rows, pixel_count, [this, &differs](int top, int bottom) {
+    const auto last = static_cast<std::size_t>(bottom) * tile_columns;
+    for (auto tile = static_cast<std::size_t>(top) * tile_columns; tile < last; tile++) {
+      if (differs[tile]) {
+        paintTile(tile);
+      }
     }
-    const PixelBox box =
-        tileBox(static_cast<int>(tile % tile_columns), static_cast<int>(tile / tile_columns));
-    pixels.fillBox(box, now.clear_color);
-    for (std::uint32_t k = now.tile_starts[tile]; k < now.tile_starts[tile + 1]; k++) {
-      paintCell(now.cells[now.tile_cells[k]], box);
-    }
-    return true;
   });
+  return boxesOfTiles([&differs](std::size_t tile) { return differs[tile]; });
+}
+
+void CellPainter::paintTile(std::size_t tile) {
+  const PixelBox box =
+      tileBox(static_cast<int>(tile % tile_columns), static_cast<int>(tile / tile_columns));
+  pixels.fillBox(box, now.clear_color);
+  for (std::uint32_t k = now.tile_starts[tile]; k < now.tile_starts[tile + 1]; k++) {
+    paintCell(now.cells[now.tile_cells[k]], box);
+  }
 }
 
 std::vector<PixelBox> CellPainter::getCoveredBoxes() const {

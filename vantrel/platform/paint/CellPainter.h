@@ -9,6 +9,7 @@
 #include "vantrel/platform/Rgb.h"
 #include "vantrel/platform/paint/GlyphAtlas.h"
 #include "vantrel/platform/paint/PixelCanvas.h"
+#include "vantrel/platform/paint/WorkerTeam.h"
 
 namespace vn {
 
@@ -50,6 +51,11 @@ public:
   /// the clear colour.
   std::vector<PixelBox> getCoveredBoxes() const;
 
+  /// Has `team`, which must outlive the painter, share out the painting of
+  /// large repaints; null paints on the calling thread alone. The picture is
+  /// the same either way.
+  void setTeam(WorkerTeam *team);
+
   /// Whether the font has a glyph of its own for `code_point`.
   bool hasCharacter(std::uint32_t code_point) const;
 
@@ -90,12 +96,15 @@ private:
   bool tileDiffers(std::size_t tile) const;
   PixelBox tileBox(int column, int row) const;
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
+  void paintTile(std::size_t tile);
   std::vector<PixelBox> paintEverything();
-  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs);
+  /// Paints the `count` tiles that `differs` marks.
+  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs, std::size_t count);
   template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
 
   GlyphAtlas atlas;
   PixelCanvas pixels;
+  WorkerTeam *team;
   float scale;
   int tile_columns;
   int tile_rows;
