@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RandomCells.h"
+#include "support/desktop/XvfbServer.h"
 #include "vantrel/platform/desktop/DesktopCellSurface.h"
 #include "vantrel/platform/paint/CellPainter.h"
 
@@ -22,7 +24,7 @@ const Rgb BLACK = {0, 0, 0};
 /// Another client of the display: reads what a window shows, and covers it.
 class DisplayWatcher {
 public:
-  DisplayWatcher() : display(XOpenDisplay(nullptr)) {}
+  explicit DisplayWatcher(const std::string &name) : display(XOpenDisplay(name.c_str())) {}
   ~DisplayWatcher() { XCloseDisplay(display); }
   DisplayWatcher(const DisplayWatcher &) = delete;
   DisplayWatcher &operator=(const DisplayWatcher &) = delete;
@@ -66,16 +68,20 @@ private:
   Display *display;
 };
 
-/// A real window drawn painted, beside a painter given the same frames.
+/// A real window drawn painted, beside a painter given the same frames, on a
+/// display of its own: the window shows what another test's window over it
+/// would hide.
 class XShmPictureTest : public testing::Test {
 protected:
   void SetUp() override {
+    setenv("DISPLAY", privateDisplay().getDisplayName().c_str(), 1);
     unsetenv("VN_X_SHARED_MEMORY");
     const SurfaceSettings settings = {GRID.width, GRID.height,      "Vantrel shared picture test",
                                       0,          false,            VN_TEST_FONT,
                                       DRAWING_PAINTED, GRID.columns, GRID.rows};
     ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
     ASSERT_TRUE(surface.showsThroughSharedMemory());
+    watcher = std::make_unique<DisplayWatcher>(privateDisplay().getDisplayName());
     window = surface.handOutWindow().getSystemHandle();
     ASSERT_TRUE(expected.load(VN_TEST_FONT));
     expected.resize(GRID.width, GRID.height, 1);
@@ -99,13 +105,20 @@ protected:
     surface.finishDrawing();
     surface.present();
     expected.finish();
-    return watcher.countDifferences(window, expected.getPicture()) - (hand_out ? 40 * 30 : 0);
+    return watcher->countDifferences(window, expected.getPicture()) - (hand_out ? 40 * 30 : 0);
+  }
+
+  /// SFML keeps its connection to the display until the process exits, so the
+  /// server stays up until then; it is stopped with the process.
+  static const test::XvfbServer &privateDisplay() {
+    static const test::XvfbServer *const server = new test::XvfbServer;
+    return *server;
   }
 
   DesktopCellSurface surface;
   Window window = 0;
   CellPainter expected;
-  DisplayWatcher watcher;
+  std::unique_ptr<DisplayWatcher> watcher;
 };
 
 // Seeded frames that change a little or much: each shown frame is the
@@ -118,7 +131,7 @@ TEST_F(XShmPictureTest, TheWindowShowsEachFramesPaintedPictureExactly) {
     const bool hand_out = frame == 7;
     EXPECT_EQ(showFrame(cells, hand_out), 0) << "frame " << frame << (hand_out ? ", handed out" : "");
     if (frame == 4) {
-      watcher.coverAndUncover(window);
+      watcher->coverAndUncover(window);
       EXPECT_EQ(showFrame(cells), 0) << "the same frame, after the window was covered";
     }
     random.change(cells);

@@ -207,7 +207,9 @@ void XShmPicture::copy(const PixelCanvas &picture, const std::vector<PixelBox> &
 }
 
 void XShmPicture::show() {
+  // Nothing new: only what else is queued goes to the server.
   if (copied.empty()) {
+    XFlush(connection->display);
     return;
   }
   for (const PixelBox &box : copied) {

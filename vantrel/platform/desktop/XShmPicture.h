@@ -36,7 +36,7 @@ public:
   void copy(const PixelCanvas &picture, const std::vector<PixelBox> &boxes);
 
   /// Puts the parts copied since the last `show` on the window, and returns
-  /// once the server has them.
+  /// once the server has them; with none, only sends what else is queued.
   void show();
 
   /// Whether the window lost some of what it showed since the last call (it
