@@ -5,7 +5,6 @@
 namespace vn {
 
 namespace {
-const int MOST_HELPERS = 7;
 // Below this many pixels a band costs less to paint or copy than to hand to
 // another thread.
 const std::size_t PIXELS_PER_BAND = std::size_t{1} << 16;
@@ -36,6 +35,7 @@ int WorkerTeam::helpersForThisMachine() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   return 0;
 #else
+  const int MOST_HELPERS = 7;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, MOST_HELPERS);
 #endif
