@@ -18,7 +18,7 @@
 namespace vn {
 namespace {
 
-const test::WindowGrid GRID = {333, 211, 19, 7};
+const test::WindowGrid GRID = {1024, 768, 80, 24};
 const Rgb BLACK = {0, 0, 0};
 
 /// Another client of the display: reads what a window shows, and covers it.
@@ -121,13 +121,30 @@ protected:
   std::unique_ptr<DisplayWatcher> watcher;
 };
 
-// Seeded frames that change a little or much: each shown frame is the
-// painted picture, pixel for pixel, also after the window lost part of what
-// it showed and after a frame whose window was handed out and drawn on.
+/// Gives the cells whose row `in_rows` holds another colour.
+template <typename InRows>
+void recolour(std::vector<CellPicture> &cells, InRows in_rows, std::uint8_t red) {
+  for (CellPicture &cell : cells) {
+    if (in_rows(cell.row)) {
+      cell.color = {red, 200, 60};
+    }
+  }
+}
+
+// Seeded frames that change a little or much (a third of the rows, all of
+// them: painted by several threads at once, each copying what it painted):
+// each shown frame is the painted picture, pixel for pixel, also after the
+// window lost part of what it showed and after a frame whose window was
+// handed out and drawn on.
 TEST_F(XShmPictureTest, TheWindowShowsEachFramesPaintedPictureExactly) {
   test::RandomCells random(GRID, 5);
   std::vector<CellPicture> cells = random.frame();
   for (int frame = 0; frame < 12; frame++) {
+    if (frame == 2) {
+      recolour(cells, [](int row) { return row < GRID.rows / 3; }, 10);
+    } else if (frame == 3) {
+      recolour(cells, [](int) { return true; }, 250);
+    }
     const bool hand_out = frame == 7;
     EXPECT_EQ(showFrame(cells, hand_out), 0) << "frame " << frame << (hand_out ? ", handed out" : "");
     if (frame == 4) {

@@ -40,11 +40,10 @@ void PaintedCellDrawer::flush() {
   if (handed_out || shown) {
     return;
   }
-  const std::vector<PixelBox> changed = painter->finish();
   if (fitsShared()) {
-    copyToShared(changed);
+    paintToShared();
   } else {
-    showOnTarget(changed);
+    showOnTarget(painter->finish());
   }
   shown = true;
 }
@@ -56,12 +55,20 @@ bool PaintedCellDrawer::fitsShared() const {
                                            static_cast<unsigned int>(picture.bottom));
 }
 
-void PaintedCellDrawer::copyToShared(const std::vector<PixelBox> &changed) {
-  const bool lost = shared->takeLostPicture();
-  if (window_stale || lost) {
-    shared->copy(painter->getPicture(), {painter->getPicture().getBox()});
+// Each part is copied as soon as it is painted, on the thread that painted
+// it, while its pixels are still in that core's cache.
+void PaintedCellDrawer::paintToShared() {
+  const PixelCanvas &picture = painter->getPicture();
+  const bool whole = shared->takeLostPicture() || window_stale;
+  const std::vector<PixelBox> changed = painter->finish([this, &picture, whole](const PixelBox &part) {
+    if (!whole) {
+      shared->copyPart(picture, part);
+    }
+  });
+  if (whole) {
+    shared->copy(picture, {picture.getBox()});
   } else {
-    shared->copy(painter->getPicture(), changed);
+    shared->willShow(changed);
   }
   window_stale = false;
   texture_stale = true;

@@ -37,9 +37,9 @@ public:
 private:
   /// Whether the frame can go to the window through the shared picture.
   bool fitsShared() const;
-  /// Copies the parts of the picture in `changed` to the shared picture, or
-  /// all of it where the window lacks some.
-  void copyToShared(const std::vector<PixelBox> &changed);
+  /// Paints the frame and copies what changed to the shared picture, or all
+  /// of it where the window lacks some.
+  void paintToShared();
   /// Shows the picture on the target, the parts in `changed` new since the
   /// texture was last brought up to date.
   void showOnTarget(const std::vector<PixelBox> &changed);

@@ -1,5 +1,6 @@
 #include "vantrel/platform/desktop/XShmPicture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -189,20 +190,31 @@ PixelBox XShmPicture::getBox() const {
 }
 
 void XShmPicture::copy(const PixelCanvas &picture, const std::vector<PixelBox> &boxes) {
-  const std::size_t row_bytes = static_cast<std::size_t>(picture.getWidth()) * 4;
-  for (const PixelBox &wanted : boxes) {
-    const PixelBox box = wanted.intersection(getBox()).intersection(picture.getBox());
-    if (box.isEmpty()) {
-      continue;
-    }
-    const auto width = static_cast<std::size_t>(box.right - box.left);
-    shareRows(team, box.top, box.bottom, width * (box.bottom - box.top), [&](int top, int bottom) {
-      for (int y = top; y < bottom; y++) {
-        copyPixels(picture.getBytes() + y * row_bytes + static_cast<std::size_t>(box.left) * 4,
-                   connection->row(y) + box.left, box.right - box.left);
-      }
+  for (const PixelBox &box : boxes) {
+    const auto width = static_cast<std::size_t>(std::max(box.right - box.left, 0));
+    const auto height = static_cast<std::size_t>(std::max(box.bottom - box.top, 0));
+    shareRows(team, box.top, box.bottom, width * height, [&](int top, int bottom) {
+      copyPart(picture, {box.left, top, box.right, bottom});
     });
-    copied.push_back(box);
+  }
+  willShow(boxes);
+}
+
+void XShmPicture::copyPart(const PixelCanvas &picture, const PixelBox &part) {
+  const PixelBox box = part.intersection(getBox()).intersection(picture.getBox());
+  const std::size_t row_bytes = static_cast<std::size_t>(picture.getWidth()) * 4;
+  for (int y = box.top; y < box.bottom; y++) {
+    copyPixels(picture.getBytes() + y * row_bytes + static_cast<std::size_t>(box.left) * 4,
+               connection->row(y) + box.left, box.right - box.left);
+  }
+}
+
+void XShmPicture::willShow(const std::vector<PixelBox> &boxes) {
+  for (const PixelBox &wanted : boxes) {
+    const PixelBox box = wanted.intersection(getBox());
+    if (!box.isEmpty()) {
+      copied.push_back(box);
+    }
   }
 }
 

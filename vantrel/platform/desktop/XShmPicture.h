@@ -35,6 +35,14 @@ public:
   /// size, into it, to be shown by the next `show`.
   void copy(const PixelCanvas &picture, const std::vector<PixelBox> &boxes);
 
+  /// Copies the part `part` of `picture` into the shared picture, to be shown
+  /// once `willShow` names it; parts that do not overlap may be copied on
+  /// several threads at once.
+  void copyPart(const PixelCanvas &picture, const PixelBox &part);
+
+  /// Has the next `show` put the parts `boxes`, copied by `copyPart`.
+  void willShow(const std::vector<PixelBox> &boxes);
+
   /// Puts the parts copied since the last `show` on the window, and returns
   /// once the server has them; with none, only sends what else is queued.
   void show();

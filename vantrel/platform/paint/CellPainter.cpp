@@ -120,7 +120,7 @@ void CellPainter::paint(const CellPicture &cell) {
   }
 }
 
-std::vector<PixelBox> CellPainter::finish() {
+std::vector<PixelBox> CellPainter::finish(const PaintedPart &painted) {
   if (!changed_since_finish && !repaint_all) {
     return {};
   }
@@ -128,13 +128,14 @@ std::vector<PixelBox> CellPainter::finish() {
   sortIntoTiles(now);
   std::vector<PixelBox> changed;
   if (repaint_all || now.clear_color != shown.clear_color) {
-    changed = paintEverything();
+    changed = paintEverything(painted);
   } else {
     const std::vector<bool> differs = differingTiles();
     // Cut to tiles, each cell is painted in several pieces: when most tiles
     // changed, one whole repaint costs less.
     const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), true));
-    changed = count > differs.size() / 2 ? paintEverything() : paintChangedTiles(differs, count);
+    changed = count > differs.size() / 2 ? paintEverything(painted)
+                                         : paintChangedTiles(differs, count, painted);
   }
   repaint_all = false;
   shown = now;
@@ -215,17 +216,20 @@ void CellPainter::setTeam(WorkerTeam *new_team) {
 
 // Each band of rows is painted from the clear up with every cell cut to it,
 // as the whole picture would be.
-std::vector<PixelBox> CellPainter::paintEverything() {
+std::vector<PixelBox> CellPainter::paintEverything(const PaintedPart &painted) {
   const PixelBox picture = pixels.getBox();
   if (picture.isEmpty()) {
     return {};
   }
   const auto pixel_count = static_cast<std::size_t>(picture.right) * picture.bottom;
-  shareRows(team, 0, picture.bottom, pixel_count, [this, &picture](int top, int bottom) {
+  shareRows(team, 0, picture.bottom, pixel_count, [&](int top, int bottom) {
     const PixelBox band = {0, top, picture.right, bottom};
     pixels.fillBox(band, now.clear_color);
     for (const PaintedCell &cell : now.cells) {
       paintCell(cell, band);
+    }
+    if (painted) {
+      painted(band);
     }
   });
   return {picture};
@@ -233,9 +237,10 @@ std::vector<PixelBox> CellPainter::paintEverything() {
 
 // The tiles of a row that `holds` are given as one box from the first to the
 // last, and rows of the same span as one box.
-template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds) const {
+template <typename Holds>
+std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds, int first_row, int end_row) const {
   std::vector<PixelBox> boxes;
-  for (int row = 0; row < tile_rows; row++) {
+  for (int row = first_row; row < end_row; row++) {
     PixelBox row_box = {0, 0, 0, 0};
     for (int column = 0; column < tile_columns; column++) {
       if (holds(static_cast<std::size_t>(row) * tile_columns + column)) {
@@ -259,17 +264,24 @@ template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds 
 // cut to it: a pixel's colour depends only on the cells that reach it and
 // their order, so the tile ends as a whole repaint would leave it.
 std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs,
-                                                     std::size_t count) {
+                                                     std::size_t count,
+                                                     const PaintedPart &painted) {
+  const auto differing = [&differs](std::size_t tile) { return differs[tile]; };
   const std::size_t pixel_count = count * TILE_PIXELS * TILE_PIXELS;
-  shareRows(team, 0, tile_rows, pixel_count, [this, &differs](int top, int bottom) {
+  shareRows(team, 0, tile_rows, pixel_count, [&](int top, int bottom) {
     const auto last = static_cast<std::size_t>(bottom) * tile_columns;
     for (auto tile = static_cast<std::size_t>(top) * tile_columns; tile < last; tile++) {
       if (differs[tile]) {
         paintTile(tile);
       }
     }
+    if (painted) {
+      for (const PixelBox &part : boxesOfTiles(differing, top, bottom)) {
+        painted(part);
+      }
+    }
   });
-  return boxesOfTiles([&differs](std::size_t tile) { return differs[tile]; });
+  return boxesOfTiles(differing, 0, tile_rows);
 }
 
 void CellPainter::paintTile(std::size_t tile) {
@@ -283,7 +295,8 @@ void CellPainter::paintTile(std::size_t tile) {
 
 std::vector<PixelBox> CellPainter::getCoveredBoxes() const {
   return boxesOfTiles(
-      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; });
+      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; }, 0,
+      tile_rows);
 }
 
 bool CellPainter::hasCharacter(std::uint32_t code_point) const {

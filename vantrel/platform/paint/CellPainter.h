@@ -2,6 +2,7 @@
 #define VN_PLATFORM_PAINT_CELL_PAINTER_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,15 @@ public:
   /// Adds `cell` to the frame, over the cells before it.
   void paint(const CellPicture &cell);
 
+  /// Called with a part of the picture as soon as it is painted, on the
+  /// thread that painted it: parts that do not overlap, on several threads
+  /// at once when a team shares the painting.
+  using PaintedPart = std::function<void(const PixelBox &part)>;
+
   /// Paints what changed since the last `finish`, and gives the boxes of
-  /// the picture that changed, none overlapping, top to bottom.
-  std::vector<PixelBox> finish();
+  /// the picture that changed, none overlapping, top to bottom; each piece
+  /// of them goes to `painted`, where given, while it is fresh in the cache.
+  std::vector<PixelBox> finish(const PaintedPart &painted = {});
 
   /// Has the next `finish` repaint everything, as after a resize.
   void repaintAll();
@@ -97,10 +104,14 @@ private:
   PixelBox tileBox(int column, int row) const;
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
   void paintTile(std::size_t tile);
-  std::vector<PixelBox> paintEverything();
+  std::vector<PixelBox> paintEverything(const PaintedPart &painted);
   /// Paints the `count` tiles that `differs` marks.
-  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs, std::size_t count);
-  template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
+  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs, std::size_t count,
+                                          const PaintedPart &painted);
+  /// The boxes of the tiles that `holds` in the rows of tiles from `first_row`
+  /// up to `end_row`.
+  template <typename Holds>
+  std::vector<PixelBox> boxesOfTiles(Holds holds, int first_row, int end_row) const;
 
   GlyphAtlas atlas;
   PixelCanvas pixels;
