@@ -69,15 +69,17 @@ int main(int argc, char **argv) {
     for (int turn = 0; turn < 2; turn++) {
       const Clock::time_point start = Clock::now();
       paintFrame(*painters[turn], frame);
-      times[turn].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      times[turn].push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
   }
   const char *const names[] = {"alone", "shared among the team's threads"};
   for (int turn = 0; turn < 2; turn++) {
     std::sort(times[turn].begin(), times[turn].end());
-    std::printf("full 80 x 24 paint, %s (%d): median %.3f ms, tenth percentile %.3f ms, %d frames\n",
-                names[turn], turn == 0 ? 1 : team.getSize(), times[turn][times[turn].size() / 2],
-                times[turn][times[turn].size() / 10], frames);
+    std::printf(
+        "full 80 x 24 paint, %s (%d): median %.3f ms, tenth percentile %.3f ms, %d frames\n",
+        names[turn], turn == 0 ? 1 : team.getSize(), times[turn][times[turn].size() / 2],
+        times[turn][times[turn].size() / 10], frames);
   }
   return 0;
 }

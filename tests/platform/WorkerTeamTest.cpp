@@ -24,8 +24,7 @@ TEST(WorkerTeam, CallsEachPartOnceAndReturnsWhenAllAreDone) {
         team.run(parts, [&calls](int part) { calls[static_cast<std::size_t>(part)]++; });
         for (int part = 0; part < parts; part++) {
           ASSERT_EQ(calls[static_cast<std::size_t>(part)].load(), 1)
-              << helpers << " helpers, " << parts << " parts, round " << round << ", part "
-              << part;
+              << helpers << " helpers, " << parts << " parts, round " << round << ", part " << part;
         }
       }
     }
@@ -42,10 +41,10 @@ struct Bands {
 TEST(WorkerTeam, SharesRowsIntoBandsThatCoverThemInOrder) {
   WorkerTeam team(3);
   const Bands cases[] = {
-      {0, 768, 1024 * 768, 4},  // a whole picture: a band for each thread
-      {5, 7, 1U << 30, 2},      // no more bands than rows
-      {0, 48, 1000, 1},         // too few pixels to share
-      {10, 10, 1U << 20, 1},    // no rows: one empty band
+      {0, 768, 1024 * 768, 4}, // a whole picture: a band for each thread
+      {5, 7, 1U << 30, 2},     // no more bands than rows
+      {0, 48, 1000, 1},        // too few pixels to share
+      {10, 10, 1U << 20, 1},   // no rows: one empty band
   };
   for (const Bands &bands : cases) {
     std::mutex mutex;

@@ -55,9 +55,9 @@ public:
     XSetWindowAttributes attributes;
     attributes.override_redirect = True;
     attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
-    const Window cover = XCreateWindow(
-        display, window, 10, 10, GRID.width / 2, GRID.height / 2, 0, CopyFromParent, InputOutput,
-        CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    const Window cover =
+        XCreateWindow(display, window, 10, 10, GRID.width / 2, GRID.height / 2, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
     XMapRaised(display, cover);
     XSync(display, False);
     XDestroyWindow(display, cover);
@@ -76,9 +76,15 @@ protected:
   void SetUp() override {
     setenv("DISPLAY", privateDisplay().getDisplayName().c_str(), 1);
     unsetenv("VN_X_SHARED_MEMORY");
-    const SurfaceSettings settings = {GRID.width, GRID.height,      "Vantrel shared picture test",
-                                      0,          false,            VN_TEST_FONT,
-                                      DRAWING_PAINTED, GRID.columns, GRID.rows};
+    const SurfaceSettings settings = {GRID.width,
+                                      GRID.height,
+                                      "Vantrel shared picture test",
+                                      0,
+                                      false,
+                                      VN_TEST_FONT,
+                                      DRAWING_PAINTED,
+                                      GRID.columns,
+                                      GRID.rows};
     ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
     ASSERT_TRUE(surface.showsThroughSharedMemory());
     watcher = std::make_unique<DisplayWatcher>(privateDisplay().getDisplayName());
@@ -141,12 +147,15 @@ TEST_F(XShmPictureTest, TheWindowShowsEachFramesPaintedPictureExactly) {
   std::vector<CellPicture> cells = random.frame();
   for (int frame = 0; frame < 12; frame++) {
     if (frame == 2) {
-      recolour(cells, [](int row) { return row < GRID.rows / 3; }, 10);
+      recolour(
+          cells, [](int row) { return row < GRID.rows / 3; }, 10);
     } else if (frame == 3) {
-      recolour(cells, [](int) { return true; }, 250);
+      recolour(
+          cells, [](int) { return true; }, 250);
     }
     const bool hand_out = frame == 7;
-    EXPECT_EQ(showFrame(cells, hand_out), 0) << "frame " << frame << (hand_out ? ", handed out" : "");
+    EXPECT_EQ(showFrame(cells, hand_out), 0)
+        << "frame " << frame << (hand_out ? ", handed out" : "");
     if (frame == 4) {
       watcher->coverAndUncover(window);
       EXPECT_EQ(showFrame(cells), 0) << "the same frame, after the window was covered";
@@ -164,9 +173,15 @@ TEST(XShmPicture, IsNotUsedWhenTheEnvironmentSaysNo) {
   EXPECT_TRUE(xShmPictureAllowed());
   setenv("VN_X_SHARED_MEMORY", "0", 1);
   DesktopCellSurface surface;
-  const SurfaceSettings settings = {GRID.width, GRID.height,      "Vantrel shared picture test",
-                                    0,          false,            VN_TEST_FONT,
-                                    DRAWING_PAINTED, GRID.columns, GRID.rows};
+  const SurfaceSettings settings = {GRID.width,
+                                    GRID.height,
+                                    "Vantrel shared picture test",
+                                    0,
+                                    false,
+                                    VN_TEST_FONT,
+                                    DRAWING_PAINTED,
+                                    GRID.columns,
+                                    GRID.rows};
   ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
   EXPECT_FALSE(surface.showsThroughSharedMemory());
   unsetenv("VN_X_SHARED_MEMORY");

@@ -60,11 +60,12 @@ bool PaintedCellDrawer::fitsShared() const {
 void PaintedCellDrawer::paintToShared() {
   const PixelCanvas &picture = painter->getPicture();
   const bool whole = shared->takeLostPicture() || window_stale;
-  const std::vector<PixelBox> changed = painter->finish([this, &picture, whole](const PixelBox &part) {
-    if (!whole) {
-      shared->copyPart(picture, part);
-    }
-  });
+  const std::vector<PixelBox> changed =
+      painter->finish([this, &picture, whole](const PixelBox &part) {
+        if (!whole) {
+          shared->copyPart(picture, part);
+        }
+      });
   if (whole) {
     shared->copy(picture, {picture.getBox()});
   } else {

@@ -149,8 +149,8 @@ struct XShmPicture::Connection {
   }
 
   std::uint32_t *row(int y) const {
-    return reinterpret_cast<std::uint32_t *>(image->data +
-                                             static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+    return reinterpret_cast<std::uint32_t *>(image->data + static_cast<std::ptrdiff_t>(y) *
+                                                               image->bytes_per_line);
   }
 };
 
@@ -226,7 +226,8 @@ void XShmPicture::show() {
   }
   for (const PixelBox &box : copied) {
     XShmPutImage(connection->display, connection->window, connection->context, connection->image,
-                 box.left, box.top, box.left, box.top, static_cast<unsigned int>(box.right - box.left),
+                 box.left, box.top, box.left, box.top,
+                 static_cast<unsigned int>(box.right - box.left),
                  static_cast<unsigned int>(box.bottom - box.top), False);
   }
   copied.clear();

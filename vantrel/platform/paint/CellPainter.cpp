@@ -67,8 +67,8 @@ PixelBox CellPainter::PaintedCell::reach() const {
 }
 
 CellPainter::CellPainter()
-    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), changed_since_finish(true),
-      repaint_all(true) {
+    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0),
+      changed_since_finish(true), repaint_all(true) {
   for (Frame *frame : {&now, &shown}) {
     frame->clear_color = BLACK;
     sortIntoTiles(*frame);

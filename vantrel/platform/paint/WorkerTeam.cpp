@@ -85,9 +85,9 @@ void WorkerTeam::help() {
 void shareRows(WorkerTeam *team, int top, int bottom, std::size_t pixel_count,
                const std::function<void(int band_top, int band_bottom)> &work) {
   const std::size_t most = team == nullptr ? 1 : static_cast<std::size_t>(team->getSize());
-  const int bands = static_cast<int>(std::clamp(pixel_count / PIXELS_PER_BAND, std::size_t{1},
-                                                std::min(most, static_cast<std::size_t>(
-                                                                   std::max(bottom - top, 1)))));
+  const int bands = static_cast<int>(
+      std::clamp(pixel_count / PIXELS_PER_BAND, std::size_t{1},
+                 std::min(most, static_cast<std::size_t>(std::max(bottom - top, 1)))));
   const auto bandEdge = [top, bottom, bands](int band) {
     return top + static_cast<int>(static_cast<long long>(bottom - top) * band / bands);
   };
