@@ -51,7 +51,13 @@ void WorkerTeam::run(int part_count, const std::function<void(int part)> &new_wo
     work_given.notify_all();
   }
   takeParts(lock);
-  work_done.wait(lock, [this] { return parts_running == 0; });
+  // The parts left run for a fraction of a millisecond: waiting asleep, the
+  // caller would take as long again to wake.
+  while (parts_running > 0) {
+    lock.unlock();
+    std::this_thread::yield();
+    lock.lock();
+  }
   work = nullptr;
 }
 
@@ -76,9 +82,6 @@ void WorkerTeam::help() {
     }
     rounds_seen = round;
     takeParts(lock);
-    if (parts_running == 0) {
-      work_done.notify_one();
-    }
   }
 }
 

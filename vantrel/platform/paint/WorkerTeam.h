@@ -43,7 +43,6 @@ private:
   std::vector<std::thread> helpers;
   std::mutex mutex;
   std::condition_variable work_given;
-  std::condition_variable work_done;
   const std::function<void(int)> *work = nullptr;
   int parts = 0;
   int next_part = 0;
