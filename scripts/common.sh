@@ -1,7 +1,7 @@
 # Shared by play.sh, test.sh and web.sh: installs what is missing and builds.
 
 VN_PACKAGES=(g++ cmake ninja-build pkg-config libsfml-dev libstb-dev libgtest-dev libbenchmark-dev
-  doxygen fonts-dejavu-core xvfb xauth xdotool libx11-dev libfreetype-dev libtinfo-dev clang
+  doxygen fonts-dejavu-core xvfb xauth xdotool libx11-dev libxext-dev libfreetype-dev libtinfo-dev clang
   libclang-rt-14-dev python3-pyte xterm kitty)
 
 vn_is_installed() {

@@ -5,7 +5,9 @@ each phase, how many frames were shown, how many came late, and the period
 between frames: mean, median, 99th percentile and longest.
 
 The game runs unchanged: the frame clock preloaded into it notes the time of
-every buffer swap, and the first sprite file it opens ends the splash phase.
+every buffer swap (or picture put through the X server's shared memory,
+from its put to the round trip that ends it), and the first sprite file it
+opens ends the splash phase.
 A frame is late when it comes more than LATE_MARGIN_MS after the one before
 it, beyond the 33 ms frame.
 

@@ -1,7 +1,10 @@
 // Preloaded into a program (LD_PRELOAD) to time the frames it shows, from
 // outside and unchanged. Lines go to the file that VN_FRAME_CLOCK names, each
 // ending with the monotonic clock in nanoseconds: every buffer swap appends
-// "asked <ns>" as it is called and "swap <ns>" as it returns; the first sprite
+// "asked <ns>" as it is called and "swap <ns>" as it returns, and so does a
+// picture put through the X server's shared memory instead, from its first
+// put to the XSync after it, which returns once the server has it, or a frame
+// that changed nothing there, whose show only flushes that connection; the first sprite
 // file the program opens appends "sprites <ns>" (a game loads its sprites
 // between its splash screen and its menu); every key press or release the
 // program reads from X appends "press <key> <server ms> <ns>" or
@@ -11,6 +14,7 @@
 // are kept until the program exits.
 
 #include <GL/glx.h>
+#include <X11/extensions/XShm.h>
 #include <dlfcn.h>
 
 #include <cinttypes>
@@ -67,6 +71,13 @@ void noteSpriteFile(const char *path) {
   }
 }
 
+/// The connection that puts shared pictures, once it has put one, and
+/// whether a put waits for its XSync. The puts of OpenGL's own buffer swaps
+/// (Mesa's software rasteriser puts its picture so too) are the swap's.
+Display *shared_picture_display = nullptr;
+bool putting = false;
+bool swapping = false;
+
 void noteKeyEvent(const XEvent &event) {
   if (event.type != KeyPress && event.type != KeyRelease) {
     return;
@@ -96,8 +107,47 @@ Bool XCheckIfEvent(Display *display, XEvent *event,
 void glXSwapBuffers(Display *display, GLXDrawable drawable) {
   static auto real = next<void (*)(Display *, GLXDrawable)>("glXSwapBuffers");
   record("asked");
+  swapping = true;
   real(display, drawable);
+  swapping = false;
   record("swap");
+}
+
+Bool XShmPutImage(Display *display, Drawable drawable, GC context, XImage *image, int source_x,
+                  int source_y, int x, int y, unsigned int width, unsigned int height,
+                  Bool send_event) {
+  static auto real = next<Bool (*)(Display *, Drawable, GC, XImage *, int, int, int, int,
+                                   unsigned int, unsigned int, Bool)>("XShmPutImage");
+  if (!swapping && !putting) {
+    shared_picture_display = display;
+    putting = true;
+    record("asked");
+  }
+  return real(display, drawable, context, image, source_x, source_y, x, y, width, height,
+              send_event);
+}
+
+int XSync(Display *display, Bool discard) {
+  static auto real = next<int (*)(Display *, Bool)>("XSync");
+  const int result = real(display, discard);
+  if (putting && display == shared_picture_display) {
+    putting = false;
+    record("swap");
+  }
+  return result;
+}
+
+int XFlush(Display *display) {
+  static auto real = next<int (*)(Display *)>("XFlush");
+  const bool nothing_put = !swapping && !putting && display == shared_picture_display;
+  if (nothing_put) {
+    record("asked");
+  }
+  const int result = real(display);
+  if (nothing_put) {
+    record("swap");
+  }
+  return result;
 }
 
 FILE *fopen64(const char *path, const char *mode) {

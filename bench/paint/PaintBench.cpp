@@ -1,7 +1,9 @@
 // The cell painter alone, without any display: the full 80 x 24 redraw of
 // changing characters (every cell another character and colour each frame,
 // on black) painted into a 1024 x 768 picture, as the libtcod redraw bench
-// draws it. Prints the median and tenth percentile milliseconds a frame.
+// draws it, by a painter alone and by one that shares its repaints out among
+// a worker team (as the desktop's), taking turns frame by frame. Prints each
+// one's median and tenth percentile milliseconds a frame.
 //
 //   build/bench/vantrel-paint-bench FONT_FILE [FRAMES]
 
@@ -13,6 +15,7 @@
 
 #include "support/RandomCells.h"
 #include "vantrel/platform/paint/CellPainter.h"
+#include "vantrel/platform/paint/WorkerTeam.h"
 
 namespace {
 
@@ -49,20 +52,34 @@ int main(int argc, char **argv) {
     return 2;
   }
   const int frames = argc > 2 ? std::max(std::atoi(argv[2]), 1) : DEFAULT_FRAMES;
-  vn::CellPainter painter;
-  if (!painter.load(argv[1])) {
-    std::fprintf(stderr, "no font in %s\n", argv[1]);
-    return 1;
+  vn::WorkerTeam team(vn::WorkerTeam::helpersForThisMachine());
+  vn::CellPainter alone;
+  vn::CellPainter shared;
+  shared.setTeam(&team);
+  std::vector<double> times[2];
+  vn::CellPainter *painters[] = {&alone, &shared};
+  for (vn::CellPainter *painter : painters) {
+    if (!painter->load(argv[1])) {
+      std::fprintf(stderr, "no font in %s\n", argv[1]);
+      return 1;
+    }
+    painter->resize(GRID.width, GRID.height, 1);
   }
-  painter.resize(GRID.width, GRID.height, 1);
-  std::vector<double> times;
   for (int frame = 0; frame < frames; frame++) {
-    const Clock::time_point start = Clock::now();
-    paintFrame(painter, frame);
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    for (int turn = 0; turn < 2; turn++) {
+      const Clock::time_point start = Clock::now();
+      paintFrame(*painters[turn], frame);
+      times[turn].push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
   }
-  std::sort(times.begin(), times.end());
-  std::printf("full 80 x 24 paint: median %.3f ms, tenth percentile %.3f ms, %d frames\n",
-              times[times.size() / 2], times[times.size() / 10], frames);
+  const char *const names[] = {"alone", "shared among the team's threads"};
+  for (int turn = 0; turn < 2; turn++) {
+    std::sort(times[turn].begin(), times[turn].end());
+    std::printf(
+        "full 80 x 24 paint, %s (%d): median %.3f ms, tenth percentile %.3f ms, %d frames\n",
+        names[turn], turn == 0 ? 1 : team.getSize(), times[turn][times[turn].size() / 2],
+        times[turn][times[turn].size() / 10], frames);
+  }
   return 0;
 }

@@ -3,8 +3,11 @@
 // one run: every frame all 1 920 cells take another character and colour, on
 // black, and the frame is shown. Each side's frame ends by reading one pixel
 // back after the swap, so that the time covers the picture really drawn, not
-// only queued. Each side's empty frame (its window cleared and swapped, the
-// same read-back) is timed too: the floor its window and OpenGL set. The four
+// only queued; where the engine puts its picture on the window through the X
+// server's shared memory it swaps nothing, and waits itself until the server
+// has the picture (VN_X_SHARED_MEMORY=0 times its OpenGL path instead). Each
+// side's empty frame (nothing changed, the same read-back) is timed too: the
+// floor its window and OpenGL set. The four
 // take turns a few frames at a time, so that the machine's load falls on all
 // alike; libtcod runs in a child process, so that the two never share a
 // thread's OpenGL context. Needs a display and the engine's font; prints
@@ -85,7 +88,7 @@ void engineFrame(int frame) {
 }
 
 // Nothing drawn: after the first such frame nothing changes, so the engine
-// clears its window and swaps.
+// puts nothing on its window (through OpenGL, it clears it and swaps).
 void engineEmptyFrame(int) {
   vn::GraphicsManager::getInstance().refreshDisplay();
   awaitPicture();

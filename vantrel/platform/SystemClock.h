@@ -13,15 +13,17 @@ int readHourMicroseconds();
 
 /// Sleeps the calling thread for `milliseconds` and up to the next millisecond
 /// tick of the clock that readHourMicroseconds() reads, as a 1 ms system timer
-/// does; returns at once for 0 or less. The desktop's returns on the tick
-/// itself, not whenever the system wakes the thread after it.
+/// does; returns at once for 0 or less. The desktop's returns as the system
+/// wakes the thread after the tick, a fraction of a millisecond later.
 void sleepMilliseconds(int milliseconds);
 
 /// Sleeps for about `milliseconds` before the game loop shows a picture; true
-/// when the display's refresh ended it. The desktop's is sleepMilliseconds,
-/// and false (the window shows a picture as it is handed over), except that 0
-/// milliseconds sleeps to the next millisecond tick, as the readings of
-/// readHourMicroseconds() tick: a frame's deadline is a tick. A page's ends
+/// when the display's refresh ended it. The desktop's sleeps as
+/// sleepMilliseconds does but returns on the tick itself, reading the clock
+/// for the last fraction of a millisecond, and false (the window shows a
+/// picture as it is handed over); 0 milliseconds sleeps to the next
+/// millisecond tick, as the readings of readHourMicroseconds() tick: a
+/// frame's deadline is a tick. A page's ends
 /// in the display's refresh nearest to the milliseconds' end (0 milliseconds:
 /// the next), and the picture put on the canvas then is painted in that
 /// refresh; where the page gets no refreshes (a hidden tab) it sleeps as

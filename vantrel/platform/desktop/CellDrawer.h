@@ -9,6 +9,7 @@
 #include "vantrel/platform/CellSurface.h"
 #include "vantrel/platform/DrawingPath.h"
 #include "vantrel/platform/Rgb.h"
+#include "vantrel/platform/desktop/XShmPicture.h"
 #include "vantrel/platform/paint/CellPainter.h"
 
 namespace vn {
@@ -32,12 +33,19 @@ public:
   /// Someone else may draw on the target from now on, over what was flushed;
   /// the frame's later cells go over that.
   virtual void targetHandedOut() = 0;
+
+  /// Shows the frame flushed last, where the drawer shows frames on its own
+  /// rather than on the target, and says whether it did; when not, the
+  /// target's buffer swap shows it.
+  virtual bool showOnItsOwn();
 };
 
 /// The drawer of `path` for `target`, drawing with `font` or painting with
-/// `painter`; all three must outlive it.
+/// `painter`, the painted picture put on the window through `shared` where it
+/// is given; all of them must outlive it.
 std::unique_ptr<CellDrawer> makeCellDrawer(DrawingPath path, sf::RenderTarget &target,
-                                           const sf::Font &font, CellPainter &painter);
+                                           const sf::Font &font, CellPainter &painter,
+                                           XShmPicture *shared);
 
 } // namespace vn
 

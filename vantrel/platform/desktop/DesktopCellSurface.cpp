@@ -111,6 +111,7 @@ DesktopCellSurface::~DesktopCellSurface() {
   input_state.reset();
   window_events.reset();
   drawer.reset();
+  shared_picture.reset();
   if (window) {
     window->close();
   }
@@ -145,7 +146,13 @@ CellSurface::Opening DesktopCellSurface::open(const SurfaceSettings &settings) {
     return NO_FONT;
   }
   painter.resize(settings.horizontal_pixels, settings.vertical_pixels, WINDOW_PIXELS_PER_PIXEL);
-  drawer = makeCellDrawer(settings.drawing_path, *window, font, painter);
+  team = std::make_unique<WorkerTeam>(WorkerTeam::helpersForThisMachine());
+  painter.setTeam(team.get());
+  if (xShmPictureAllowed()) {
+    shared_picture = XShmPicture::open(window->getSystemHandle(), settings.horizontal_pixels,
+                                       settings.vertical_pixels, team.get());
+  }
+  drawer = makeCellDrawer(settings.drawing_path, *window, font, painter, shared_picture.get());
   clear(BLACK);
   window_events = std::make_unique<WindowInputSource>(*window);
   input_state = std::make_unique<EventStateInputSource>(*window_events);
@@ -181,7 +188,9 @@ void DesktopCellSurface::finishDrawing() {
 
 void DesktopCellSurface::present() {
   drawer->flush();
-  window->display();
+  if (!drawer->showOnItsOwn()) {
+    window->display();
+  }
 }
 
 void DesktopCellSurface::clear(Rgb color) {
@@ -194,7 +203,7 @@ bool DesktopCellSurface::hasCharacter(std::uint32_t code_point) const {
 
 void DesktopCellSurface::setDrawingPath(DrawingPath path) {
   drawer->flush();
-  drawer = makeCellDrawer(path, *window, font, painter);
+  drawer = makeCellDrawer(path, *window, font, painter, shared_picture.get());
 }
 
 void DesktopCellSurface::setKeyRepeat(bool repeat) {
@@ -203,6 +212,10 @@ void DesktopCellSurface::setKeyRepeat(bool repeat) {
 
 InputSource &DesktopCellSurface::getInputSource() {
   return *input_state;
+}
+
+bool DesktopCellSurface::showsThroughSharedMemory() const {
+  return shared_picture != nullptr;
 }
 
 sf::RenderWindow &DesktopCellSurface::handOutWindow() {

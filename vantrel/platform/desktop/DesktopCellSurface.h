@@ -40,6 +40,10 @@ public:
   /// Whether the X display (DISPLAY) can be reached.
   static bool canReachDisplay();
 
+  /// Whether the painted picture goes to the window through the X server's
+  /// shared memory, rather than OpenGL.
+  bool showsThroughSharedMemory() const;
+
   /// The window itself, for code that draws on it or reads it back: what was
   /// drawn so far is put on it first, and the frame's later cells go over
   /// whatever is drawn on it.
@@ -52,8 +56,13 @@ private:
   /// The same font's characters, which sf::Font does not tell.
   FontCharacters font_characters;
   std::unique_ptr<sf::RenderWindow> window;
+  /// Threads that share out large repaints and their copies.
+  std::unique_ptr<WorkerTeam> team;
   /// The picture the painted path shows, kept across changes of path.
   CellPainter painter;
+  /// Where the display allows, the painted picture goes to the window
+  /// through it.
+  std::unique_ptr<XShmPicture> shared_picture;
   std::unique_ptr<CellDrawer> drawer;
   std::unique_ptr<WindowInputSource> window_events;
   std::unique_ptr<EventStateInputSource> input_state;

@@ -5,4 +5,4 @@ find_dependency(X11)
 find_dependency(OpenGL)
 find_dependency(Freetype)")
 set(VANTREL_PC_REQUIRES
-  "sfml-graphics >= 2.5 sfml-window >= 2.5 sfml-audio >= 2.5 sfml-system >= 2.5 x11 gl freetype2 tinfo")
+  "sfml-graphics >= 2.5 sfml-window >= 2.5 sfml-audio >= 2.5 sfml-system >= 2.5 x11 xext gl freetype2 tinfo")

@@ -18,10 +18,10 @@ bool showsWholePicture(const sf::RenderTarget &target) {
 } // namespace
 
 PaintedCellDrawer::PaintedCellDrawer(sf::RenderTarget &new_target, const sf::Font &font,
-                                     CellPainter &new_painter)
-    : target(&new_target), painter(&new_painter),
-      after_hand_out(new_target, font), clear_color{0, 0, 0}, texture_fresh(true), shown(false),
-      handed_out(true) {
+                                     CellPainter &new_painter, XShmPicture *new_shared)
+    : target(&new_target), painter(&new_painter), shared(new_shared),
+      after_hand_out(new_target, font), clear_color{0, 0, 0}, texture_stale(true),
+      window_stale(true), flushed_to_shared(false), shown(false), handed_out(true) {
   const PixelCanvas &picture = painter->getPicture();
   texture.create(static_cast<unsigned int>(picture.getWidth()),
                  static_cast<unsigned int>(picture.getHeight()));
@@ -40,11 +40,57 @@ void PaintedCellDrawer::flush() {
   if (handed_out || shown) {
     return;
   }
-  const std::vector<PixelBox> changed = painter->finish();
-  upload(texture_fresh ? std::vector<PixelBox>{painter->getPicture().getBox()} : changed);
-  texture_fresh = false;
-  show(painter->getCoveredBoxes());
+  if (fitsShared()) {
+    paintToShared();
+  } else {
+    showOnTarget(painter->finish());
+  }
   shown = true;
+}
+
+bool PaintedCellDrawer::fitsShared() const {
+  const PixelBox picture = painter->getPicture().getBox();
+  return shared != nullptr && showsWholePicture(*target) && shared->getBox() == picture &&
+         target->getSize() == sf::Vector2u(static_cast<unsigned int>(picture.right),
+                                           static_cast<unsigned int>(picture.bottom));
+}
+
+// Each part is copied as soon as it is painted, on the thread that painted
+// it, while its pixels are still in that core's cache.
+void PaintedCellDrawer::paintToShared() {
+  const PixelCanvas &picture = painter->getPicture();
+  const bool whole = shared->takeLostPicture() || window_stale;
+  const std::vector<PixelBox> changed =
+      painter->finish([this, &picture, whole](const PixelBox &part) {
+        if (!whole) {
+          shared->copyPart(picture, part);
+        }
+      });
+  if (whole) {
+    shared->copy(picture, {picture.getBox()});
+  } else {
+    shared->willShow(changed);
+  }
+  window_stale = false;
+  texture_stale = true;
+  flushed_to_shared = true;
+}
+
+void PaintedCellDrawer::showOnTarget(const std::vector<PixelBox> &changed) {
+  upload(texture_stale ? std::vector<PixelBox>{painter->getPicture().getBox()} : changed);
+  texture_stale = false;
+  show(painter->getCoveredBoxes());
+  // What the target shows next replaces the window's picture.
+  window_stale = true;
+  flushed_to_shared = false;
+}
+
+bool PaintedCellDrawer::showOnItsOwn() {
+  if (!flushed_to_shared) {
+    return false;
+  }
+  shared->show();
+  return true;
 }
 
 // Only the parts of the picture that cells cover are drawn, on the target
@@ -107,6 +153,10 @@ void PaintedCellDrawer::clearTarget(Rgb color) {
 
 void PaintedCellDrawer::targetHandedOut() {
   flush();
+  // Whoever draws on the target, or reads it, finds the frame there.
+  if (flushed_to_shared) {
+    showOnTarget({});
+  }
   handed_out = true;
 }
 

@@ -6,9 +6,14 @@ target_link_libraries(vantrel PRIVATE OpenGL::GL)
 # FreeType, to tell which characters the font has, as SFML reads it.
 find_package(Freetype REQUIRED)
 target_link_libraries(vantrel PRIVATE Freetype::Freetype)
-# Xlib, to find out whether the display can be reached before SFML tries it.
+# Xlib, to find out whether the display can be reached before SFML tries it,
+# and its shared memory extension (libXext), to put the painted picture on
+# the window without OpenGL.
 find_package(X11 REQUIRED)
-target_link_libraries(vantrel PRIVATE X11::X11)
+if(NOT TARGET X11::Xext)
+  message(FATAL_ERROR "libXext was not found (Debian: libxext-dev)")
+endif()
+target_link_libraries(vantrel PRIVATE X11::X11 X11::Xext)
 
 # The same build plays in a text terminal too (platform/terminal/, chosen at
 # run time), reading the terminal's capabilities through ncurses' libtinfo.

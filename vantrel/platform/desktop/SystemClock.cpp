@@ -49,14 +49,14 @@ std::int64_t roundUpToMillisecond(std::int64_t nanoseconds) {
 // number of milliseconds and the game loop's oversleep correction then makes
 // each frame exactly its frame time. Waking exactly on the tick keeps the
 // frames that the loop shows at the end of the sleep on a steady beat.
-/// Sleeps to the first tick `milliseconds` or more from now.
-void sleepToTickAfter(int milliseconds) {
+/// Sleeps to the first tick `milliseconds` or more from now, reading the
+/// clock for the last `lead` nanoseconds so as to go on on the tick itself.
+void sleepToTickAfter(int milliseconds, std::int64_t lead) {
   const std::int64_t deadline =
       roundUpToMillisecond(wallClockNanoseconds() +
                            static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
   askForPromptWakeUps();
-  waitExactlyUntil(deadline, WAKE_LEAD_NANOSECONDS, wallClockNanoseconds, sleepUntilWallClock,
-                   step_before_waking);
+  waitExactlyUntil(deadline, lead, wallClockNanoseconds, sleepUntilWallClock, step_before_waking);
 }
 } // namespace
 
@@ -75,16 +75,19 @@ int readHourMicroseconds() {
   return static_cast<int>(reading);
 }
 
+// Only a frame's showing needs the tick itself: any other sleep ends as the
+// system wakes the thread after it, a fraction of a millisecond later, and
+// spends no processor time reading the clock.
 void sleepMilliseconds(int milliseconds) {
   if (milliseconds > 0) {
-    sleepToTickAfter(milliseconds);
+    sleepToTickAfter(milliseconds, 0);
   }
 }
 
 bool sleepBeforeShowingMilliseconds(int milliseconds) {
   // 0 too: what is left of a frame whose work ended less than a millisecond
   // before its deadline lasts to the tick.
-  sleepToTickAfter(std::max(milliseconds, 0));
+  sleepToTickAfter(std::max(milliseconds, 0), WAKE_LEAD_NANOSECONDS);
   return false;
 }
 

@@ -67,8 +67,8 @@ PixelBox CellPainter::PaintedCell::reach() const {
 }
 
 CellPainter::CellPainter()
-    : scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), changed_since_finish(true),
-      repaint_all(true) {
+    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0),
+      changed_since_finish(true), repaint_all(true) {
   for (Frame *frame : {&now, &shown}) {
     frame->clear_color = BLACK;
     sortIntoTiles(*frame);
@@ -120,7 +120,7 @@ void CellPainter::paint(const CellPicture &cell) {
   }
 }
 
-std::vector<PixelBox> CellPainter::finish() {
+std::vector<PixelBox> CellPainter::finish(const PaintedPart &painted) {
   if (!changed_since_finish && !repaint_all) {
     return {};
   }
@@ -128,13 +128,14 @@ std::vector<PixelBox> CellPainter::finish() {
   sortIntoTiles(now);
   std::vector<PixelBox> changed;
   if (repaint_all || now.clear_color != shown.clear_color) {
-    changed = paintEverything();
+    changed = paintEverything(painted);
   } else {
     const std::vector<bool> differs = differingTiles();
     // Cut to tiles, each cell is painted in several pieces: when most tiles
     // changed, one whole repaint costs less.
     const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), true));
-    changed = count > differs.size() / 2 ? paintEverything() : paintChangedTiles(differs);
+    changed = count > differs.size() / 2 ? paintEverything(painted)
+                                         : paintChangedTiles(differs, count, painted);
   }
   repaint_all = false;
   shown = now;
@@ -209,23 +210,37 @@ void CellPainter::paintCell(const PaintedCell &cell, const PixelBox &cut) {
   }
 }
 
-std::vector<PixelBox> CellPainter::paintEverything() {
-  pixels.fill(now.clear_color);
+void CellPainter::setTeam(WorkerTeam *new_team) {
+  team = new_team;
+}
+
+// Each band of rows is painted from the clear up with every cell cut to it,
+// as the whole picture would be.
+std::vector<PixelBox> CellPainter::paintEverything(const PaintedPart &painted) {
   const PixelBox picture = pixels.getBox();
-  for (const PaintedCell &cell : now.cells) {
-    paintCell(cell, picture);
-  }
   if (picture.isEmpty()) {
     return {};
   }
+  const auto pixel_count = static_cast<std::size_t>(picture.right) * picture.bottom;
+  shareRows(team, 0, picture.bottom, pixel_count, [&](int top, int bottom) {
+    const PixelBox band = {0, top, picture.right, bottom};
+    pixels.fillBox(band, now.clear_color);
+    for (const PaintedCell &cell : now.cells) {
+      paintCell(cell, band);
+    }
+    if (painted) {
+      painted(band);
+    }
+  });
   return {picture};
 }
 
 // The tiles of a row that `holds` are given as one box from the first to the
 // last, and rows of the same span as one box.
-template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds) const {
+template <typename Holds>
+std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds, int first_row, int end_row) const {
   std::vector<PixelBox> boxes;
-  for (int row = 0; row < tile_rows; row++) {
+  for (int row = first_row; row < end_row; row++) {
     PixelBox row_box = {0, 0, 0, 0};
     for (int column = 0; column < tile_columns; column++) {
       if (holds(static_cast<std::size_t>(row) * tile_columns + column)) {
@@ -248,24 +263,40 @@ template <typename Holds> std::vector<PixelBox> CellPainter::boxesOfTiles(Holds 
 // Each tile whose cells differ is painted afresh from the clear up, its cells
 // cut to it: a pixel's colour depends only on the cells that reach it and
 // their order, so the tile ends as a whole repaint would leave it.
-std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs) {
-  return boxesOfTiles([this, &differs](std::size_t tile) {
-    if (!differs[tile]) {
-      return false;
+std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs,
+                                                     std::size_t count,
+                                                     const PaintedPart &painted) {
+  const auto differing = [&differs](std::size_t tile) { return differs[tile]; };
+  const std::size_t pixel_count = count * TILE_PIXELS * TILE_PIXELS;
+  shareRows(team, 0, tile_rows, pixel_count, [&](int top, int bottom) {
+    const auto last = static_cast<std::size_t>(bottom) * tile_columns;
+    for (auto tile = static_cast<std::size_t>(top) * tile_columns; tile < last; tile++) {
+      if (differs[tile]) {
+        paintTile(tile);
+      }
     }
-    const PixelBox box =
-        tileBox(static_cast<int>(tile % tile_columns), static_cast<int>(tile / tile_columns));
-    pixels.fillBox(box, now.clear_color);
-    for (std::uint32_t k = now.tile_starts[tile]; k < now.tile_starts[tile + 1]; k++) {
-      paintCell(now.cells[now.tile_cells[k]], box);
+    if (painted) {
+      for (const PixelBox &part : boxesOfTiles(differing, top, bottom)) {
+        painted(part);
+      }
     }
-    return true;
   });
+  return boxesOfTiles(differing, 0, tile_rows);
+}
+
+void CellPainter::paintTile(std::size_t tile) {
+  const PixelBox box =
+      tileBox(static_cast<int>(tile % tile_columns), static_cast<int>(tile / tile_columns));
+  pixels.fillBox(box, now.clear_color);
+  for (std::uint32_t k = now.tile_starts[tile]; k < now.tile_starts[tile + 1]; k++) {
+    paintCell(now.cells[now.tile_cells[k]], box);
+  }
 }
 
 std::vector<PixelBox> CellPainter::getCoveredBoxes() const {
   return boxesOfTiles(
-      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; });
+      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; }, 0,
+      tile_rows);
 }
 
 bool CellPainter::hasCharacter(std::uint32_t code_point) const {

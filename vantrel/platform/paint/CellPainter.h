@@ -2,6 +2,7 @@
 #define VN_PLATFORM_PAINT_CELL_PAINTER_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "vantrel/platform/Rgb.h"
 #include "vantrel/platform/paint/GlyphAtlas.h"
 #include "vantrel/platform/paint/PixelCanvas.h"
+#include "vantrel/platform/paint/WorkerTeam.h"
 
 namespace vn {
 
@@ -38,9 +40,15 @@ public:
   /// Adds `cell` to the frame, over the cells before it.
   void paint(const CellPicture &cell);
 
+  /// Called with a part of the picture as soon as it is painted, on the
+  /// thread that painted it: parts that do not overlap, on several threads
+  /// at once when a team shares the painting.
+  using PaintedPart = std::function<void(const PixelBox &part)>;
+
   /// Paints what changed since the last `finish`, and gives the boxes of
-  /// the picture that changed, none overlapping, top to bottom.
-  std::vector<PixelBox> finish();
+  /// the picture that changed, none overlapping, top to bottom; each piece
+  /// of them goes to `painted`, where given, while it is fresh in the cache.
+  std::vector<PixelBox> finish(const PaintedPart &painted = {});
 
   /// Has the next `finish` repaint everything, as after a resize.
   void repaintAll();
@@ -49,6 +57,11 @@ public:
   /// the frame painted last may have changed: outside them the picture is
   /// the clear colour.
   std::vector<PixelBox> getCoveredBoxes() const;
+
+  /// Has `team`, which must outlive the painter, share out the painting of
+  /// large repaints; null paints on the calling thread alone. The picture is
+  /// the same either way.
+  void setTeam(WorkerTeam *team);
 
   /// Whether the font has a glyph of its own for `code_point`.
   bool hasCharacter(std::uint32_t code_point) const;
@@ -90,12 +103,19 @@ private:
   bool tileDiffers(std::size_t tile) const;
   PixelBox tileBox(int column, int row) const;
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
-  std::vector<PixelBox> paintEverything();
-  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs);
-  template <typename Holds> std::vector<PixelBox> boxesOfTiles(Holds holds) const;
+  void paintTile(std::size_t tile);
+  std::vector<PixelBox> paintEverything(const PaintedPart &painted);
+  /// Paints the `count` tiles that `differs` marks.
+  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs, std::size_t count,
+                                          const PaintedPart &painted);
+  /// The boxes of the tiles that `holds` in the rows of tiles from `first_row`
+  /// up to `end_row`.
+  template <typename Holds>
+  std::vector<PixelBox> boxesOfTiles(Holds holds, int first_row, int end_row) const;
 
   GlyphAtlas atlas;
   PixelCanvas pixels;
+  WorkerTeam *team;
   float scale;
   int tile_columns;
   int tile_rows;
