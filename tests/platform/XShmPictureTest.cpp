@@ -18,7 +18,9 @@
 namespace vn {
 namespace {
 
-const test::WindowGrid GRID = {1024, 768, 80, 24};
+// Not a multiple of four pixels wide: the right-hand tiles' rows end in
+// pixels copied one at a time.
+const test::WindowGrid GRID = {1022, 766, 80, 24};
 const Rgb BLACK = {0, 0, 0};
 
 /// Another client of the display: reads what a window shows, and covers it.
