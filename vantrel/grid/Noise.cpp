@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "vantrel/core/LogManager.h"
 #include "vantrel/grid/Random.h"
@@ -22,15 +23,35 @@ const float GRADIENT_Y[12] = {1, 1, -1, -1, 0, 0, 0, 0, 1, -1, 1, -1};
 // Brings the sum of the three corners' parts to about -1 to 1.
 const float SCALE = 70.0f;
 
-/// What a corner adds at the point (dx, dy) from it: its gradient's slope,
-/// fading to 0 at a distance of sqrt(1/2). The fading is kept above 0 as
-/// (f + |f|) / 2, exact and without a branch: whether a corner is near enough
-/// is a guess a processor often gets wrong.
-float cornerPart(Noise::Gradient gradient, float dx, float dy) {
-  const float reach = 0.5f - dx * dx - dy * dy;
-  const float falloff = (reach + std::fabs(reach)) * 0.5f;
-  const float squared = falloff * falloff;
-  return squared * squared * (gradient.x * dx + gradient.y * dy);
+/// Four floats computed together: GCC and Clang make one vector instruction
+/// of each operation on them (one a lane where the processor has no
+/// vectors), and each lane goes through the float operations it would go
+/// through alone, so that its values are the same bit for bit.
+typedef float Lanes __attribute__((vector_size(16)));
+
+/// What a corner adds at the point (dx, dy) from it, or several corners at
+/// once in lanes: its gradient's slope, fading to 0 at a distance of
+/// sqrt(1/2). The fading is kept above 0 by a comparison's mask, without a
+/// branch: whether a corner is near enough is a guess a processor often gets
+/// wrong.
+template <typename Number>
+Number cornerPart(Number gradient_x, Number gradient_y, Number dx, Number dy) {
+  const Number reach = 0.5f - dx * dx - dy * dy;
+  const Number falloff = reach > 0.0f ? reach : 0.0f;
+  const Number squared = falloff * falloff;
+  return squared * squared * (gradient_x * dx + gradient_y * dy);
+}
+
+/// The point's place along one axis from a corner of its triangle (or from
+/// several in lanes): its place from the first corner, less the corner's
+/// steps from the first along that axis, plus the unskew those steps bring.
+template <typename Number> Number placeFromCorner(Number from_first, Number steps, Number unskew) {
+  return from_first - steps + unskew;
+}
+
+/// The noise from the parts of the triangle's three corners.
+float noiseOfParts(float first, float middle, float last) {
+  return SCALE * (first + middle + last);
 }
 
 int floorOf(float value) {
@@ -85,9 +106,43 @@ float sumOfCorners(const Noise::Gradient &first, const Noise::Gradient &middle,
   const float y0 = point.y0;
   const float i1 = static_cast<float>(point.i1);
   const float j1 = static_cast<float>(1 - point.i1);
-  return SCALE *
-         (cornerPart(first, x0, y0) + cornerPart(middle, x0 - i1 + UNSKEW, y0 - j1 + UNSKEW) +
-          cornerPart(last, x0 - 1 + 2 * UNSKEW, y0 - 1 + 2 * UNSKEW));
+  return noiseOfParts(cornerPart(first.x, first.y, x0, y0),
+                      cornerPart(middle.x, middle.y, placeFromCorner(x0, i1, UNSKEW),
+                                 placeFromCorner(y0, j1, UNSKEW)),
+                      cornerPart(last.x, last.y, placeFromCorner(x0, 1.0f, 2 * UNSKEW),
+                                 placeFromCorner(y0, 1.0f, 2 * UNSKEW)));
+}
+
+// The four corners of the point's square on the skewed grid, one a lane: the
+// first, one step along x, one along y, and the last (one along each). The
+// first corner's unskew is -0, which leaves its place exactly as it is.
+const Lanes SQUARE_STEPS_X = {0, 1, 0, 1};
+const Lanes SQUARE_STEPS_Y = {0, 0, 1, 1};
+const Lanes SQUARE_UNSKEWS = {-0.0f, UNSKEW, UNSKEW, 2 * UNSKEW};
+
+/// The noise at the point from the gradients of its square's four corners,
+/// `lower` the first corner's and the next along x, `upper` those along y
+/// and the last. All four parts are computed at once, the triangle's middle
+/// corner (the one along x or the one along y) chosen only among the parts,
+/// so that nothing before waits for the choice.
+float sumOfSquareCorners(const Noise::Gradient *lower, const Noise::Gradient *upper,
+                         const SkewedPoint &point) {
+  Lanes lower_pair;
+  Lanes upper_pair;
+  std::memcpy(&lower_pair, lower, sizeof lower_pair);
+  std::memcpy(&upper_pair, upper, sizeof upper_pair);
+  const Lanes gradient_xs = __builtin_shufflevector(lower_pair, upper_pair, 0, 2, 4, 6);
+  const Lanes gradient_ys = __builtin_shufflevector(lower_pair, upper_pair, 1, 3, 5, 7);
+  const Lanes x0s = {point.x0, point.x0, point.x0, point.x0};
+  const Lanes y0s = {point.y0, point.y0, point.y0, point.y0};
+  const Lanes parts =
+      cornerPart(gradient_xs, gradient_ys, placeFromCorner(x0s, SQUARE_STEPS_X, SQUARE_UNSKEWS),
+                 placeFromCorner(y0s, SQUARE_STEPS_Y, SQUARE_UNSKEWS));
+  // The part along x in lane 1 where the middle corner is along x, the one
+  // along y there otherwise, by a mask rather than a branch.
+  const Lanes swapped = __builtin_shufflevector(parts, parts, 0, 2, 1, 3);
+  const Lanes chosen = x0s > y0s ? parts : swapped;
+  return noiseOfParts(chosen[0], chosen[1], chosen[3]);
 }
 
 } // namespace
@@ -138,17 +193,14 @@ float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain
 
 float Noise::simplex(float x, float y) const {
   const SkewedPoint point = skewedPointOf(x, y);
-  const CornerIndices corners = cornersAt(point.i, point.j, point.i1);
-  return sumOfCorners(gradients[corners.first], gradients[corners.middle], gradients[corners.last],
-                      point);
+  const SquareIndices square = squareAt(point.i, point.j);
+  return sumOfSquareCorners(&gradients[square.first], &gradients[square.above], point);
 }
 
-Noise::CornerIndices Noise::cornersAt(int i, int j, int i1) const {
-  const int j1 = 1 - i1;
+Noise::SquareIndices Noise::squareAt(int i, int j) const {
   const int row = i & 255;
   const int column = j & 255;
-  return CornerIndices{row + permutation[column], row + i1 + permutation[column + j1],
-                       row + 1 + permutation[column + 1]};
+  return SquareIndices{row + permutation[column], row + permutation[column + 1]};
 }
 
 void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
@@ -197,9 +249,13 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
   float gradient_xs[3][BLOCK];
   float gradient_ys[3][BLOCK];
   for (int k = 0; k < BLOCK; k++) {
-    const CornerIndices corners = cornersAt(is[k], js[k], i1s[k]);
+    const SquareIndices square = squareAt(is[k], js[k]);
+    // The middle corner, along x (the first's next) or along y (above), by
+    // a product rather than a choice, which keeps the loop's work the same
+    // for every point.
+    const int middle = square.above + i1s[k] * (square.first + 1 - square.above);
     int corner = 0;
-    for (int index : {corners.first, corners.middle, corners.last}) {
+    for (int index : {square.first, middle, square.above + 1}) {
       gradient_xs[corner][k] = gradients[index].x;
       gradient_ys[corner][k] = gradients[index].y;
       corner++;
