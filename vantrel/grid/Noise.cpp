@@ -59,8 +59,21 @@ int floorOf(float value) {
   return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
+/// The bits of a float's magnitude, its sign left out: they order as the
+/// magnitudes do, infinity above every finite float and NaN above infinity.
+std::uint32_t magnitudeBitsOf(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits & 0x7fffffffu;
+}
+
+const std::uint32_t MAX_COORDINATE_BITS = magnitudeBitsOf(Noise::MAX_COORDINATE);
+
+/// |coordinate| <= MAX_COORDINATE, NaN refused, compared as integers: the
+/// one-point call then tests a point in the integer units, beside the
+/// noise's float work rather than in its way.
 bool isTakenCoordinate(float coordinate) {
-  return std::fabs(coordinate) <= Noise::MAX_COORDINATE;
+  return magnitudeBitsOf(coordinate) <= MAX_COORDINATE_BITS;
 }
 
 /// Whether the noise takes the point: both coordinates tested, with no
