@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 #include "vantrel/core/LogManager.h"
 #include "vantrel/grid/Random.h"
@@ -29,15 +32,31 @@ const float SCALE = 70.0f;
 /// through alone, so that its values are the same bit for bit.
 typedef float Lanes __attribute__((vector_size(16)));
 
+/// The value where it is above 0, else +0, without a branch: whether a
+/// corner is near enough to count is a guess a processor often gets wrong.
+float positivePart(float value) {
+  return value > 0.0f ? value : 0.0f;
+}
+
+/// The same a lane at a time. On x86 it is one instruction, `maxps` (which
+/// gives its second operand, here +0, unless the first is above it): GCC
+/// makes a comparison and a mask of the plain form, one step more on the
+/// one-point noise's longest chain of dependent steps.
+Lanes positivePart(Lanes values) {
+#ifdef __SSE__
+  return _mm_max_ps(values, Lanes{});
+#else
+  return values > 0.0f ? values : 0.0f;
+#endif
+}
+
 /// What a corner adds at the point (dx, dy) from it, or several corners at
 /// once in lanes: its gradient's slope, fading to 0 at a distance of
-/// sqrt(1/2). The fading is kept above 0 by a comparison's mask, without a
-/// branch: whether a corner is near enough is a guess a processor often gets
-/// wrong.
+/// sqrt(1/2).
 template <typename Number>
 Number cornerPart(Number gradient_x, Number gradient_y, Number dx, Number dy) {
   const Number reach = 0.5f - dx * dx - dy * dy;
-  const Number falloff = reach > 0.0f ? reach : 0.0f;
+  const Number falloff = positivePart(reach);
   const Number squared = falloff * falloff;
   return squared * squared * (gradient_x * dx + gradient_y * dy);
 }
@@ -151,11 +170,12 @@ float sumOfSquareCorners(const Noise::Gradient *lower, const Noise::Gradient *up
   const Lanes parts =
       cornerPart(gradient_xs, gradient_ys, placeFromCorner(x0s, SQUARE_STEPS_X, SQUARE_UNSKEWS),
                  placeFromCorner(y0s, SQUARE_STEPS_Y, SQUARE_UNSKEWS));
-  // The part along x in lane 1 where the middle corner is along x, the one
-  // along y there otherwise, by a mask rather than a branch.
-  const Lanes swapped = __builtin_shufflevector(parts, parts, 0, 2, 1, 3);
-  const Lanes chosen = x0s > y0s ? parts : swapped;
-  return noiseOfParts(chosen[0], chosen[1], chosen[3]);
+  // The middle corner's part: the one along x where the middle corner is
+  // along x, else the one along y, by a mask rather than a branch.
+  const Lanes along_x = __builtin_shufflevector(parts, parts, 1, 1, 1, 1);
+  const Lanes along_y = __builtin_shufflevector(parts, parts, 2, 2, 2, 2);
+  const Lanes chosen = x0s > y0s ? along_x : along_y;
+  return noiseOfParts(parts[0], chosen[0], parts[3]);
 }
 
 } // namespace
