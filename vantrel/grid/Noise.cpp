@@ -10,6 +10,19 @@
 #include "vantrel/core/LogManager.h"
 #include "vantrel/grid/Random.h"
 
+// Where a program chooses between builds of a function at start-up (GNU/Linux
+// on x86-64), GCC builds each entry point below twice: for processors with
+// AVX, whose SSE4.1 rounds a float down in one instruction and whose
+// three-operand forms spare copies, and for the others. Both do the same float
+// operations in the same order, and neither fuses a product with a sum (AVX
+// has no fused multiply-add), so their values are the same. (Clang would need
+// the attribute in the header, on every declaration; it builds one.)
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
+#define VN_NOISE_FOR_EACH_PROCESSOR __attribute__((target_clones("avx", "default")))
+#else
+#define VN_NOISE_FOR_EACH_PROCESSOR
+#endif
+
 namespace vn {
 
 namespace {
@@ -73,11 +86,6 @@ float noiseOfParts(float first, float middle, float last) {
   return SCALE * (first + middle + last);
 }
 
-int floorOf(float value) {
-  const int truncated = static_cast<int>(value);
-  return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
-}
-
 /// The bits of a float's magnitude, its sign left out: they order as the
 /// magnitudes do, infinity above every finite float and NaN above infinity.
 std::uint32_t magnitudeBitsOf(float value) {
@@ -121,13 +129,18 @@ struct SkewedPoint {
   int i1;
 };
 
+/// The floors are taken as floats, one instruction where the processor
+/// rounds down; their sum is exact (each is below 2 to the 23rd), the float
+/// of the integers' sum.
 SkewedPoint skewedPointOf(float x, float y) {
   const float skew = (x + y) * SKEW;
-  const int i = floorOf(x + skew);
-  const int j = floorOf(y + skew);
-  const float unskew = static_cast<float>(i + j) * UNSKEW;
-  const float x0 = x - (static_cast<float>(i) - unskew);
-  const float y0 = y - (static_cast<float>(j) - unskew);
+  const float fi = std::floor(x + skew);
+  const float fj = std::floor(y + skew);
+  const int i = static_cast<int>(fi);
+  const int j = static_cast<int>(fj);
+  const float unskew = (fi + fj) * UNSKEW;
+  const float x0 = x - (fi - unskew);
+  const float y0 = y - (fj - unskew);
   return SkewedPoint{i, j, x0, y0, x0 > y0 ? 1 : 0};
 }
 
@@ -195,11 +208,12 @@ Noise::Noise(Random &random) : permutation(), gradients() {
   }
 }
 
-float Noise::at(float x, float y) const {
+VN_NOISE_FOR_EACH_PROCESSOR float Noise::at(float x, float y) const {
   return acceptsPoint(x, y, "at") ? simplex(x, y) : 0.0f;
 }
 
-float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain) const {
+VN_NOISE_FOR_EACH_PROCESSOR float Noise::octaves(float x, float y, int octaves, float lacunarity,
+                                                 float gain) const {
   if (octaves < 1 || octaves > MAX_OCTAVES || !std::isfinite(lacunarity) || lacunarity <= 0 ||
       !std::isfinite(gain) || gain <= 0) {
     LogManager::getInstance().writeLog(
@@ -224,7 +238,9 @@ float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain
   return sum / strengths;
 }
 
-float Noise::simplex(float x, float y) const {
+// Inlined into each build of its callers, so that each computes it with its
+// own instructions.
+[[gnu::always_inline]] inline float Noise::simplex(float x, float y) const {
   const SkewedPoint point = skewedPointOf(x, y);
   const SquareIndices square = squareAt(point.i, point.j);
   return sumOfSquareCorners(&gradients[square.first], &gradients[square.above], point);
@@ -236,28 +252,8 @@ Noise::SquareIndices Noise::squareAt(int i, int j) const {
   return SquareIndices{row + permutation[column], row + permutation[column + 1]};
 }
 
-void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
-  std::size_t refused = 0;
-  std::size_t done = 0;
-  for (; done + BLOCK <= count; done += BLOCK) {
-    refused += static_cast<std::size_t>(simplexBlock(xs + done, ys + done, values + done));
-  }
-  if (done < count) {
-    // The last points, padded with points taken to make a whole block.
-    float tail_xs[BLOCK] = {};
-    float tail_ys[BLOCK] = {};
-    float tail_values[BLOCK];
-    std::copy(xs + done, xs + count, tail_xs);
-    std::copy(ys + done, ys + count, tail_ys);
-    refused += static_cast<std::size_t>(simplexBlock(tail_xs, tail_ys, tail_values));
-    std::copy(tail_values, tail_values + (count - done), values + done);
-  }
-  if (refused > 0) {
-    logRefused(xs, ys, count, refused);
-  }
-}
-
-int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
+VN_NOISE_FOR_EACH_PROCESSOR int Noise::simplexBlock(const float *xs, const float *ys,
+                                                    float *values) const {
   // Three passes over the block, each point's parts in arrays of their own,
   // so that the compiler computes the first and the last pass for several
   // points at once; only the middle one reads the tables, a point at a time.
@@ -302,6 +298,27 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
     values[k] = taken[k] != 0 ? value : 0.0f;
   }
   return refused;
+}
+
+void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
+  std::size_t refused = 0;
+  std::size_t done = 0;
+  for (; done + BLOCK <= count; done += BLOCK) {
+    refused += static_cast<std::size_t>(simplexBlock(xs + done, ys + done, values + done));
+  }
+  if (done < count) {
+    // The last points, padded with points taken to make a whole block.
+    float tail_xs[BLOCK] = {};
+    float tail_ys[BLOCK] = {};
+    float tail_values[BLOCK];
+    std::copy(xs + done, xs + count, tail_xs);
+    std::copy(ys + done, ys + count, tail_ys);
+    refused += static_cast<std::size_t>(simplexBlock(tail_xs, tail_ys, tail_values));
+    std::copy(tail_values, tail_values + (count - done), values + done);
+  }
+  if (refused > 0) {
+    logRefused(xs, ys, count, refused);
+  }
 }
 
 void Noise::logRefused(const float *xs, const float *ys, std::size_t count,

@@ -39,7 +39,7 @@ public:
 
   /// The noise at `count` points at once, (xs[k], ys[k]) into values[k]:
   /// the values at() gives, bit for bit, computed several points together
-  /// (under half the time a point). A point refused gives 0; one log line
+  /// (in less time a point). A point refused gives 0; one log line
   /// tells how many were refused and the first of them.
   void at(const float *xs, const float *ys, float *values, std::size_t count) const;
 
