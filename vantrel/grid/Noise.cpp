@@ -94,13 +94,11 @@ std::uint32_t magnitudeBitsOf(float value) {
   return bits & 0x7fffffffu;
 }
 
-const std::uint32_t MAX_COORDINATE_BITS = magnitudeBitsOf(Noise::MAX_COORDINATE);
-
 /// |coordinate| <= MAX_COORDINATE, NaN refused, compared as integers: the
 /// one-point call then tests a point in the integer units, beside the
 /// noise's float work rather than in its way.
 bool isTakenCoordinate(float coordinate) {
-  return magnitudeBitsOf(coordinate) <= MAX_COORDINATE_BITS;
+  return magnitudeBitsOf(coordinate) <= magnitudeBitsOf(Noise::MAX_COORDINATE);
 }
 
 /// Whether the noise takes the point: both coordinates tested, with no
