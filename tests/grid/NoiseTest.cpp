@@ -135,6 +135,43 @@ TEST_F(NoiseTest, ManyPointsAtOnceGiveEachPointsValueBitForBit) {
   EXPECT_TRUE(test::logLines().empty());
 }
 
+TEST_F(NoiseTest, TakesCoordinatesUpToTheLimitExactlyAndNoFurther) {
+  Random random(11);
+  const Noise noise(random);
+  const float limit = Noise::MAX_COORDINATE;
+  const float infinity = std::numeric_limits<float>::infinity();
+  const struct {
+    float coordinate;
+    bool taken;
+  } cases[] = {
+      {limit, true},
+      {-limit, true},
+      {std::nextafter(limit, infinity), false},
+      {-std::nextafter(limit, infinity), false},
+      {-0.0f, true},
+      {std::numeric_limits<float>::denorm_min(), true},
+      {-std::numeric_limits<float>::max(), false},
+      {-std::numeric_limits<float>::quiet_NaN(), false},
+      {-infinity, false},
+  };
+  std::size_t refused = 0;
+  for (const auto &test_case : cases) {
+    noise.at(test_case.coordinate, 0.5f);
+    noise.at(0.5f, test_case.coordinate);
+    // The call for many points counts the refused ones in its log line.
+    const float xs[2] = {test_case.coordinate, 0.5f};
+    const float ys[2] = {0.5f, test_case.coordinate};
+    float values[2];
+    noise.at(xs, ys, values, 2);
+    refused += test_case.taken ? 0 : 3;
+    EXPECT_EQ(test::logLines().size(), refused) << test_case.coordinate;
+    if (!test_case.taken) {
+      EXPECT_NE(test::logLines().back().find("2 of 2 points refused"), std::string::npos)
+          << test_case.coordinate;
+    }
+  }
+}
+
 TEST_F(NoiseTest, ManyPointsAtOnceRefuseEachPointOutOfRangeWithOneLogLine) {
   Random random(10);
   const Noise noise(random);

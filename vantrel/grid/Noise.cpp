@@ -2,9 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 #include "vantrel/core/LogManager.h"
 #include "vantrel/grid/Random.h"
+
+// Where a program chooses between builds of a function at start-up (GNU/Linux
+// on x86-64), GCC builds each entry point below twice: for processors with
+// AVX, whose SSE4.1 rounds a float down in one instruction and whose
+// three-operand forms spare copies, and for the others. Both do the same float
+// operations in the same order, and neither fuses a product with a sum (AVX
+// has no fused multiply-add), so their values are the same. (Clang would need
+// the attribute in the header, on every declaration; it builds one.)
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
+#define VN_NOISE_FOR_EACH_PROCESSOR __attribute__((target_clones("avx", "default")))
+#else
+#define VN_NOISE_FOR_EACH_PROCESSOR
+#endif
 
 namespace vn {
 
@@ -22,24 +39,66 @@ const float GRADIENT_Y[12] = {1, 1, -1, -1, 0, 0, 0, 0, 1, -1, 1, -1};
 // Brings the sum of the three corners' parts to about -1 to 1.
 const float SCALE = 70.0f;
 
-/// What a corner adds at the point (dx, dy) from it: its gradient's slope,
-/// fading to 0 at a distance of sqrt(1/2). The fading is kept above 0 as
-/// (f + |f|) / 2, exact and without a branch: whether a corner is near enough
-/// is a guess a processor often gets wrong.
-float cornerPart(Noise::Gradient gradient, float dx, float dy) {
-  const float reach = 0.5f - dx * dx - dy * dy;
-  const float falloff = (reach + std::fabs(reach)) * 0.5f;
-  const float squared = falloff * falloff;
-  return squared * squared * (gradient.x * dx + gradient.y * dy);
+/// Four floats computed together: GCC and Clang make one vector instruction
+/// of each operation on them (one a lane where the processor has no
+/// vectors), and each lane goes through the float operations it would go
+/// through alone, so that its values are the same bit for bit.
+typedef float Lanes __attribute__((vector_size(16)));
+
+/// The value where it is above 0, else +0, without a branch: whether a
+/// corner is near enough to count is a guess a processor often gets wrong.
+float positivePart(float value) {
+  return value > 0.0f ? value : 0.0f;
 }
 
-int floorOf(float value) {
-  const int truncated = static_cast<int>(value);
-  return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+/// The same a lane at a time. On x86 it is one instruction, `maxps` (which
+/// gives its second operand, here +0, unless the first is above it): GCC
+/// makes a comparison and a mask of the plain form, one step more on the
+/// one-point noise's longest chain of dependent steps.
+Lanes positivePart(Lanes values) {
+#ifdef __SSE__
+  return _mm_max_ps(values, Lanes{});
+#else
+  return values > 0.0f ? values : 0.0f;
+#endif
 }
 
+/// What a corner adds at the point (dx, dy) from it, or several corners at
+/// once in lanes: its gradient's slope, fading to 0 at a distance of
+/// sqrt(1/2).
+template <typename Number>
+Number cornerPart(Number gradient_x, Number gradient_y, Number dx, Number dy) {
+  const Number reach = 0.5f - dx * dx - dy * dy;
+  const Number falloff = positivePart(reach);
+  const Number squared = falloff * falloff;
+  return squared * squared * (gradient_x * dx + gradient_y * dy);
+}
+
+/// The point's place along one axis from a corner of its triangle (or from
+/// several in lanes): its place from the first corner, less the corner's
+/// steps from the first along that axis, plus the unskew those steps bring.
+template <typename Number> Number placeFromCorner(Number from_first, Number steps, Number unskew) {
+  return from_first - steps + unskew;
+}
+
+/// The noise from the parts of the triangle's three corners.
+float noiseOfParts(float first, float middle, float last) {
+  return SCALE * (first + middle + last);
+}
+
+/// The bits of a float's magnitude, its sign left out: they order as the
+/// magnitudes do, infinity above every finite float and NaN above infinity.
+std::uint32_t magnitudeBitsOf(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits & 0x7fffffffu;
+}
+
+/// |coordinate| <= MAX_COORDINATE, NaN refused, compared as integers: the
+/// one-point call then tests a point in the integer units, beside the
+/// noise's float work rather than in its way.
 bool isTakenCoordinate(float coordinate) {
-  return std::fabs(coordinate) <= Noise::MAX_COORDINATE;
+  return magnitudeBitsOf(coordinate) <= magnitudeBitsOf(Noise::MAX_COORDINATE);
 }
 
 /// Whether the noise takes the point: both coordinates tested, with no
@@ -68,13 +127,18 @@ struct SkewedPoint {
   int i1;
 };
 
+/// The floors are taken as floats, one instruction where the processor
+/// rounds down; their sum is exact (each is below 2 to the 23rd), the float
+/// of the integers' sum.
 SkewedPoint skewedPointOf(float x, float y) {
   const float skew = (x + y) * SKEW;
-  const int i = floorOf(x + skew);
-  const int j = floorOf(y + skew);
-  const float unskew = static_cast<float>(i + j) * UNSKEW;
-  const float x0 = x - (static_cast<float>(i) - unskew);
-  const float y0 = y - (static_cast<float>(j) - unskew);
+  const float fi = std::floor(x + skew);
+  const float fj = std::floor(y + skew);
+  const int i = static_cast<int>(fi);
+  const int j = static_cast<int>(fj);
+  const float unskew = (fi + fj) * UNSKEW;
+  const float x0 = x - (fi - unskew);
+  const float y0 = y - (fj - unskew);
   return SkewedPoint{i, j, x0, y0, x0 > y0 ? 1 : 0};
 }
 
@@ -85,9 +149,44 @@ float sumOfCorners(const Noise::Gradient &first, const Noise::Gradient &middle,
   const float y0 = point.y0;
   const float i1 = static_cast<float>(point.i1);
   const float j1 = static_cast<float>(1 - point.i1);
-  return SCALE *
-         (cornerPart(first, x0, y0) + cornerPart(middle, x0 - i1 + UNSKEW, y0 - j1 + UNSKEW) +
-          cornerPart(last, x0 - 1 + 2 * UNSKEW, y0 - 1 + 2 * UNSKEW));
+  return noiseOfParts(cornerPart(first.x, first.y, x0, y0),
+                      cornerPart(middle.x, middle.y, placeFromCorner(x0, i1, UNSKEW),
+                                 placeFromCorner(y0, j1, UNSKEW)),
+                      cornerPart(last.x, last.y, placeFromCorner(x0, 1.0f, 2 * UNSKEW),
+                                 placeFromCorner(y0, 1.0f, 2 * UNSKEW)));
+}
+
+// The four corners of the point's square on the skewed grid, one a lane: the
+// first, one step along x, one along y, and the last (one along each). The
+// first corner's unskew is -0, which leaves its place exactly as it is.
+const Lanes SQUARE_STEPS_X = {0, 1, 0, 1};
+const Lanes SQUARE_STEPS_Y = {0, 0, 1, 1};
+const Lanes SQUARE_UNSKEWS = {-0.0f, UNSKEW, UNSKEW, 2 * UNSKEW};
+
+/// The noise at the point from the gradients of its square's four corners,
+/// `lower` the first corner's and the next along x, `upper` those along y
+/// and the last. All four parts are computed at once, the triangle's middle
+/// corner (the one along x or the one along y) chosen only among the parts,
+/// so that nothing before waits for the choice.
+float sumOfSquareCorners(const Noise::Gradient *lower, const Noise::Gradient *upper,
+                         const SkewedPoint &point) {
+  Lanes lower_pair;
+  Lanes upper_pair;
+  std::memcpy(&lower_pair, lower, sizeof lower_pair);
+  std::memcpy(&upper_pair, upper, sizeof upper_pair);
+  const Lanes gradient_xs = __builtin_shufflevector(lower_pair, upper_pair, 0, 2, 4, 6);
+  const Lanes gradient_ys = __builtin_shufflevector(lower_pair, upper_pair, 1, 3, 5, 7);
+  const Lanes x0s = {point.x0, point.x0, point.x0, point.x0};
+  const Lanes y0s = {point.y0, point.y0, point.y0, point.y0};
+  const Lanes parts =
+      cornerPart(gradient_xs, gradient_ys, placeFromCorner(x0s, SQUARE_STEPS_X, SQUARE_UNSKEWS),
+                 placeFromCorner(y0s, SQUARE_STEPS_Y, SQUARE_UNSKEWS));
+  // The middle corner's part: the one along x where the middle corner is
+  // along x, else the one along y, by a mask rather than a branch.
+  const Lanes along_x = __builtin_shufflevector(parts, parts, 1, 1, 1, 1);
+  const Lanes along_y = __builtin_shufflevector(parts, parts, 2, 2, 2, 2);
+  const Lanes chosen = x0s > y0s ? along_x : along_y;
+  return noiseOfParts(parts[0], chosen[0], parts[3]);
 }
 
 } // namespace
@@ -107,11 +206,12 @@ Noise::Noise(Random &random) : permutation(), gradients() {
   }
 }
 
-float Noise::at(float x, float y) const {
+VN_NOISE_FOR_EACH_PROCESSOR float Noise::at(float x, float y) const {
   return acceptsPoint(x, y, "at") ? simplex(x, y) : 0.0f;
 }
 
-float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain) const {
+VN_NOISE_FOR_EACH_PROCESSOR float Noise::octaves(float x, float y, int octaves, float lacunarity,
+                                                 float gain) const {
   if (octaves < 1 || octaves > MAX_OCTAVES || !std::isfinite(lacunarity) || lacunarity <= 0 ||
       !std::isfinite(gain) || gain <= 0) {
     LogManager::getInstance().writeLog(
@@ -136,43 +236,22 @@ float Noise::octaves(float x, float y, int octaves, float lacunarity, float gain
   return sum / strengths;
 }
 
-float Noise::simplex(float x, float y) const {
+// Inlined into each build of its callers, so that each computes it with its
+// own instructions.
+[[gnu::always_inline]] inline float Noise::simplex(float x, float y) const {
   const SkewedPoint point = skewedPointOf(x, y);
-  const CornerIndices corners = cornersAt(point.i, point.j, point.i1);
-  return sumOfCorners(gradients[corners.first], gradients[corners.middle], gradients[corners.last],
-                      point);
+  const SquareIndices square = squareAt(point.i, point.j);
+  return sumOfSquareCorners(&gradients[square.first], &gradients[square.above], point);
 }
 
-Noise::CornerIndices Noise::cornersAt(int i, int j, int i1) const {
-  const int j1 = 1 - i1;
+Noise::SquareIndices Noise::squareAt(int i, int j) const {
   const int row = i & 255;
   const int column = j & 255;
-  return CornerIndices{row + permutation[column], row + i1 + permutation[column + j1],
-                       row + 1 + permutation[column + 1]};
+  return SquareIndices{row + permutation[column], row + permutation[column + 1]};
 }
 
-void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
-  std::size_t refused = 0;
-  std::size_t done = 0;
-  for (; done + BLOCK <= count; done += BLOCK) {
-    refused += static_cast<std::size_t>(simplexBlock(xs + done, ys + done, values + done));
-  }
-  if (done < count) {
-    // The last points, padded with points taken to make a whole block.
-    float tail_xs[BLOCK] = {};
-    float tail_ys[BLOCK] = {};
-    float tail_values[BLOCK];
-    std::copy(xs + done, xs + count, tail_xs);
-    std::copy(ys + done, ys + count, tail_ys);
-    refused += static_cast<std::size_t>(simplexBlock(tail_xs, tail_ys, tail_values));
-    std::copy(tail_values, tail_values + (count - done), values + done);
-  }
-  if (refused > 0) {
-    logRefused(xs, ys, count, refused);
-  }
-}
-
-int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
+VN_NOISE_FOR_EACH_PROCESSOR int Noise::simplexBlock(const float *xs, const float *ys,
+                                                    float *values) const {
   // Three passes over the block, each point's parts in arrays of their own,
   // so that the compiler computes the first and the last pass for several
   // points at once; only the middle one reads the tables, a point at a time.
@@ -197,9 +276,13 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
   float gradient_xs[3][BLOCK];
   float gradient_ys[3][BLOCK];
   for (int k = 0; k < BLOCK; k++) {
-    const CornerIndices corners = cornersAt(is[k], js[k], i1s[k]);
+    const SquareIndices square = squareAt(is[k], js[k]);
+    // The middle corner, along x (the first's next) or along y (above), by
+    // a product rather than a choice, which keeps the loop's work the same
+    // for every point.
+    const int middle = square.above + i1s[k] * (square.first + 1 - square.above);
     int corner = 0;
-    for (int index : {corners.first, corners.middle, corners.last}) {
+    for (int index : {square.first, middle, square.above + 1}) {
       gradient_xs[corner][k] = gradients[index].x;
       gradient_ys[corner][k] = gradients[index].y;
       corner++;
@@ -213,6 +296,27 @@ int Noise::simplexBlock(const float *xs, const float *ys, float *values) const {
     values[k] = taken[k] != 0 ? value : 0.0f;
   }
   return refused;
+}
+
+void Noise::at(const float *xs, const float *ys, float *values, std::size_t count) const {
+  std::size_t refused = 0;
+  std::size_t done = 0;
+  for (; done + BLOCK <= count; done += BLOCK) {
+    refused += static_cast<std::size_t>(simplexBlock(xs + done, ys + done, values + done));
+  }
+  if (done < count) {
+    // The last points, padded with points taken to make a whole block.
+    float tail_xs[BLOCK] = {};
+    float tail_ys[BLOCK] = {};
+    float tail_values[BLOCK];
+    std::copy(xs + done, xs + count, tail_xs);
+    std::copy(ys + done, ys + count, tail_ys);
+    refused += static_cast<std::size_t>(simplexBlock(tail_xs, tail_ys, tail_values));
+    std::copy(tail_values, tail_values + (count - done), values + done);
+  }
+  if (refused > 0) {
+    logRefused(xs, ys, count, refused);
+  }
 }
 
 void Noise::logRefused(const float *xs, const float *ys, std::size_t count,

@@ -39,7 +39,7 @@ public:
 
   /// The noise at `count` points at once, (xs[k], ys[k]) into values[k]:
   /// the values at() gives, bit for bit, computed several points together
-  /// (under half the time a point). A point refused gives 0; one log line
+  /// (in less time a point). A point refused gives 0; one log line
   /// tells how many were refused and the first of them.
   void at(const float *xs, const float *ys, float *values, std::size_t count) const;
 
@@ -50,21 +50,20 @@ public:
   float octaves(float x, float y, int octaves, float lacunarity = 2.0f, float gain = 0.5f) const;
 
 private:
-  /// Where the gradients of a triangle's three corners on the skewed grid
-  /// stand in `gradients`.
-  struct CornerIndices {
+  /// Where the gradients of a square's four corners on the skewed grid stand
+  /// in `gradients`: the first corner's at `first` and the next along x just
+  /// after it, the next along y at `above` and the last just after it.
+  struct SquareIndices {
     int first;
-    int middle;
-    int last;
+    int above;
   };
 
   /// How many points the many-points at() computes together.
   static constexpr int BLOCK = 64;
 
   float simplex(float x, float y) const;
-  /// The corners of the triangle whose first corner is (i, j); its middle
-  /// corner is `i1` (1 or 0) steps along x from the first, 1 - `i1` along y.
-  CornerIndices cornersAt(int i, int j, int i1) const;
+  /// The corners of the square whose first corner is (i, j).
+  SquareIndices squareAt(int i, int j) const;
   /// The noise at BLOCK points; the count of those refused, whose value is 0.
   int simplexBlock(const float *xs, const float *ys, float *values) const;
   void logRefused(const float *xs, const float *ys, std::size_t count, std::size_t refused) const;
