@@ -46,9 +46,13 @@ async function cellsPageAt(ratio) {
   const messages = [];
   const problems = [];
   const page = await openPage(browser, server, CELLS_PAGE, problems, messages);
+  // The first load's line is let in and forgotten before the reload: heard
+  // after it, it would pass for the reloaded page's, not yet drawn.
+  await waitFor('the cells page', () => messages.includes('cells: drawn'));
+  messages.length = 0;
   await page.setViewport({...VIEWPORT, deviceScaleFactor: ratio});
   await page.reload();
-  await waitFor('the cells page', () => messages.includes('cells: drawn'));
+  await waitFor('the cells page at its pixel ratio', () => messages.includes('cells: drawn'));
   assert.deepEqual(problems, []);
   return page;
 }
