@@ -23,6 +23,19 @@ namespace {
 const test::WindowGrid GRID = {1022, 766, 80, 24};
 const Rgb BLACK = {0, 0, 0};
 
+/// A window of the grid's size, drawn painted.
+SurfaceSettings paintedWindow() {
+  return {GRID.width,
+          GRID.height,
+          "Vantrel shared picture test",
+          0,
+          false,
+          VN_TEST_FONT,
+          DRAWING_PAINTED,
+          GRID.columns,
+          GRID.rows};
+}
+
 /// Another client of the display: reads what a window shows, and covers it.
 class DisplayWatcher {
 public:
@@ -78,16 +91,7 @@ protected:
   void SetUp() override {
     setenv("DISPLAY", privateDisplay().getDisplayName().c_str(), 1);
     unsetenv("VN_X_SHARED_MEMORY");
-    const SurfaceSettings settings = {GRID.width,
-                                      GRID.height,
-                                      "Vantrel shared picture test",
-                                      0,
-                                      false,
-                                      VN_TEST_FONT,
-                                      DRAWING_PAINTED,
-                                      GRID.columns,
-                                      GRID.rows};
-    ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
+    ASSERT_EQ(surface.open(paintedWindow()), CellSurface::OPENED);
     ASSERT_TRUE(surface.showsThroughSharedMemory());
     watcher = std::make_unique<DisplayWatcher>(privateDisplay().getDisplayName());
     window = surface.handOutWindow().getSystemHandle();
@@ -175,16 +179,7 @@ TEST(XShmPicture, IsNotUsedWhenTheEnvironmentSaysNo) {
   EXPECT_TRUE(xShmPictureAllowed());
   setenv("VN_X_SHARED_MEMORY", "0", 1);
   DesktopCellSurface surface;
-  const SurfaceSettings settings = {GRID.width,
-                                    GRID.height,
-                                    "Vantrel shared picture test",
-                                    0,
-                                    false,
-                                    VN_TEST_FONT,
-                                    DRAWING_PAINTED,
-                                    GRID.columns,
-                                    GRID.rows};
-  ASSERT_EQ(surface.open(settings), CellSurface::OPENED);
+  ASSERT_EQ(surface.open(paintedWindow()), CellSurface::OPENED);
   EXPECT_FALSE(surface.showsThroughSharedMemory());
   unsetenv("VN_X_SHARED_MEMORY");
 }

@@ -16,7 +16,7 @@ class PixelCanvasTest : public testing::Test {
 protected:
   void SetUp() override {
     canvas.resize(8, 6);
-    canvas.fill(BLACK);
+    canvas.fillBox(canvas.getBox(), BLACK);
   }
 
   PixelCanvas canvas;
@@ -32,7 +32,7 @@ TEST(PixelBox, IntersectsAndBoundsAsSetsOfPixels) {
 }
 
 TEST_F(PixelCanvasTest, EveryPixelIsOpaqueInRgbaOrder) {
-  canvas.fill(CYAN);
+  canvas.fillBox(canvas.getBox(), CYAN);
   const std::uint8_t *bytes = canvas.getBytes();
   for (int pixel = 0; pixel < 8 * 6; pixel++) {
     EXPECT_EQ(bytes[pixel * 4 + 0], 0);

@@ -60,12 +60,11 @@ bool PaintedCellDrawer::fitsShared() const {
 void PaintedCellDrawer::paintToShared() {
   const PixelCanvas &picture = painter->getPicture();
   const bool whole = shared->takeLostPicture() || window_stale;
+  const CellPainter::PaintedPart copy_part = [this, &picture](const PixelBox &part) {
+    shared->copyPart(picture, part);
+  };
   const std::vector<PixelBox> changed =
-      painter->finish([this, &picture, whole](const PixelBox &part) {
-        if (!whole) {
-          shared->copyPart(picture, part);
-        }
-      });
+      painter->finish(whole ? CellPainter::PaintedPart() : copy_part);
   if (whole) {
     shared->copy(picture, {picture.getBox()});
   } else {

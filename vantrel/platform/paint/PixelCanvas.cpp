@@ -139,10 +139,6 @@ void PixelCanvas::resize(int new_width, int new_height) {
                 packed(Rgb{0, 0, 0}));
 }
 
-void PixelCanvas::fill(Rgb color) {
-  std::fill(pixels.begin(), pixels.end(), packed(color));
-}
-
 void PixelCanvas::fillBox(const PixelBox &box, Rgb color) {
   const PixelBox inside = box.intersection(getBox());
   if (inside.isEmpty()) {

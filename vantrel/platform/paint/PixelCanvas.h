@@ -48,9 +48,6 @@ public:
   /// Makes the picture `new_width` by `new_height` pixels, all black.
   void resize(int new_width, int new_height);
 
-  /// Makes every pixel `color`.
-  void fill(Rgb color);
-
   /// Makes every pixel of `box` `color`.
   void fillBox(const PixelBox &box, Rgb color);
 
