@@ -6,7 +6,7 @@ between frames: mean, median, 99th percentile and longest.
 
 The game runs unchanged: the frame clock preloaded into it notes the time of
 every buffer swap (or picture put through the X server's shared memory,
-from its put to the round trip that ends it), and the first sprite file it
+from its put to the flush that sends it), and the first sprite file it
 opens ends the splash phase.
 A frame is late when it comes more than LATE_MARGIN_MS after the one before
 it, beyond the 33 ms frame.

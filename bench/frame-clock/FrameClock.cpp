@@ -3,9 +3,10 @@
 // ending with the monotonic clock in nanoseconds: every buffer swap appends
 // "asked <ns>" as it is called and "swap <ns>" as it returns, and so does a
 // picture put through the X server's shared memory instead, from its first
-// put to the XSync after it, which returns once the server has it, or a frame
-// that changed nothing there, whose show only flushes that connection; the first sprite
-// file the program opens appends "sprites <ns>" (a game loads its sprites
+// put to the flush that sends the puts (the server reads them, a few tenths
+// of a millisecond for a whole window, while the program goes on), or a
+// frame that changed nothing there, whose show only flushes that connection;
+// the first sprite file the program opens appends "sprites <ns>" (a game loads its sprites
 // between its splash screen and its menu); every key press or release the
 // program reads from X appends "press <key> <server ms> <ns>" or
 // "release <key> <server ms> <ns>": the key's code, the X server's own time of
@@ -72,7 +73,7 @@ void noteSpriteFile(const char *path) {
 }
 
 /// The connection that puts shared pictures, once it has put one, and
-/// whether a put waits for its XSync. The puts of OpenGL's own buffer swaps
+/// whether a put waits for the XFlush that sends it. The puts of OpenGL's own buffer swaps
 /// (Mesa's software rasteriser puts its picture so too) are the swap's.
 Display *shared_picture_display = nullptr;
 bool putting = false;
@@ -127,24 +128,15 @@ Bool XShmPutImage(Display *display, Drawable drawable, GC context, XImage *image
               send_event);
 }
 
-int XSync(Display *display, Bool discard) {
-  static auto real = next<int (*)(Display *, Bool)>("XSync");
-  const int result = real(display, discard);
-  if (putting && display == shared_picture_display) {
-    putting = false;
-    record("swap");
-  }
-  return result;
-}
-
 int XFlush(Display *display) {
   static auto real = next<int (*)(Display *)>("XFlush");
-  const bool nothing_put = !swapping && !putting && display == shared_picture_display;
-  if (nothing_put) {
+  const bool shown_here = !swapping && display == shared_picture_display;
+  if (shown_here && !putting) {
     record("asked");
   }
   const int result = real(display);
-  if (nothing_put) {
+  if (shown_here) {
+    putting = false;
     record("swap");
   }
   return result;

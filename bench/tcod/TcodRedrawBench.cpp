@@ -4,8 +4,10 @@
 // black, and the frame is shown. Each side's frame ends by reading one pixel
 // back after the swap, so that the time covers the picture really drawn, not
 // only queued; where the engine puts its picture on the window through the X
-// server's shared memory it swaps nothing, and waits itself until the server
-// has the picture (VN_X_SHARED_MEMORY=0 times its OpenGL path instead). Each
+// server's shared memory it swaps nothing, and the server reads the picture
+// while the next frame is drawn, which waits for it before writing the
+// picture again: each frame's time holds its predecessor's put
+// (VN_X_SHARED_MEMORY=0 times its OpenGL path instead). Each
 // side's empty frame (nothing changed, the same read-back) is timed too: the
 // floor its window and OpenGL set. The four
 // take turns a few frames at a time, so that the machine's load falls on all

@@ -99,10 +99,10 @@ protected:
     expected.resize(GRID.width, GRID.height, 1);
   }
 
-  /// Draws `cells` on both, shows the window's frame, and gives how many of
-  /// its pixels differ from the painter's. A frame whose window is handed out
-  /// has a grey box drawn on it too, which the painter lacks.
-  int showFrame(const std::vector<CellPicture> &cells, bool hand_out = false) {
+  /// Draws `cells` on both and presents the window's frame. A frame whose
+  /// window is handed out has a grey box drawn on it too, which the painter
+  /// lacks.
+  void presentFrame(const std::vector<CellPicture> &cells, bool hand_out = false) {
     surface.clear(BLACK);
     expected.clear(BLACK);
     for (const CellPicture &cell : cells) {
@@ -117,6 +117,13 @@ protected:
     surface.finishDrawing();
     surface.present();
     expected.finish();
+  }
+
+  /// Presents the frame of `cells`, and gives how many of the window's
+  /// pixels differ from the painter's once the server has it.
+  int showFrame(const std::vector<CellPicture> &cells, bool hand_out = false) {
+    presentFrame(cells, hand_out);
+    surface.waitUntilShown();
     return watcher->countDifferences(window, expected.getPicture()) - (hand_out ? 40 * 30 : 0);
   }
 
@@ -146,8 +153,8 @@ void recolour(std::vector<CellPicture> &cells, InRows in_rows, std::uint8_t red)
 // Seeded frames that change a little or much (a third of the rows, all of
 // them: painted by several threads at once, each copying what it painted):
 // each shown frame is the painted picture, pixel for pixel, also after the
-// window lost part of what it showed and after a frame whose window was
-// handed out and drawn on.
+// window lost part of what it showed, after a frame whose window was handed
+// out and drawn on, and after a frame presented right before it.
 TEST_F(XShmPictureTest, TheWindowShowsEachFramesPaintedPictureExactly) {
   test::RandomCells random(GRID, 5);
   std::vector<CellPicture> cells = random.frame();
@@ -167,6 +174,11 @@ TEST_F(XShmPictureTest, TheWindowShowsEachFramesPaintedPictureExactly) {
       EXPECT_EQ(showFrame(cells), 0) << "the same frame, after the window was covered";
     }
     random.change(cells);
+    if (frame == 5) {
+      // The next frame is painted while the server may still read this one.
+      presentFrame(cells);
+      random.change(cells);
+    }
   }
 }
 

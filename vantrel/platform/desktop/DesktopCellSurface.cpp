@@ -218,6 +218,12 @@ bool DesktopCellSurface::showsThroughSharedMemory() const {
   return shared_picture != nullptr;
 }
 
+void DesktopCellSurface::waitUntilShown() {
+  if (shared_picture != nullptr) {
+    shared_picture->awaitRead();
+  }
+}
+
 sf::RenderWindow &DesktopCellSurface::handOutWindow() {
   // Without its font the window has no drawer, and nothing drawn.
   if (drawer) {

@@ -44,6 +44,11 @@ public:
   /// shared memory, rather than OpenGL.
   bool showsThroughSharedMemory() const;
 
+  /// Returns once the X server has the picture last presented through
+  /// shared memory, which it reads while the game goes on: for code that
+  /// reads the window back through another connection.
+  void waitUntilShown();
+
   /// The window itself, for code that draws on it or reads it back: what was
   /// drawn so far is put on it first, and the frame's later cells go over
   /// whatever is drawn on it.

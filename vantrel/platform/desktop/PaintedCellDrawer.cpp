@@ -63,6 +63,9 @@ void PaintedCellDrawer::paintToShared() {
   const CellPainter::PaintedPart copy_part = [this, &picture](const PixelBox &part) {
     shared->copyPart(picture, part);
   };
+  if (!whole) {
+    shared->awaitRead();
+  }
   const std::vector<PixelBox> changed =
       painter->finish(whole ? CellPainter::PaintedPart() : copy_part);
   if (whole) {

@@ -36,22 +36,37 @@ std::uint32_t windowPixel(const std::uint8_t *rgba) {
 }
 
 /// Copies `count` pixels of the picture into the window's format: read as
-/// little-endian words, red and blue change places.
+/// little-endian words, red and blue change places. The shared picture is
+/// written past the caches (the server reads it from memory once it is put),
+/// which leaves them holding the painted picture for the next frame.
 void copyPixels(const std::uint8_t *rgba, std::uint32_t *out, int count) {
   int pixel = 0;
 #if defined(__SSE2__)
+  const int ALIGNMENT = 16;
+  for (; pixel < count && reinterpret_cast<std::uintptr_t>(out + pixel) % ALIGNMENT != 0; pixel++) {
+    out[pixel] = windowPixel(rgba + pixel * 4);
+  }
   const __m128i red_and_blue = _mm_set1_epi32(0x00FF00FF);
   for (; pixel + 4 <= count; pixel += 4) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(rgba + pixel * 4));
     const __m128i outer = _mm_and_si128(four, red_and_blue);
     const __m128i swapped = _mm_or_si128(_mm_slli_epi32(outer, 16), _mm_srli_epi32(outer, 16));
     const __m128i kept = _mm_andnot_si128(red_and_blue, four);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + pixel), _mm_or_si128(kept, swapped));
+    _mm_stream_si128(reinterpret_cast<__m128i *>(out + pixel), _mm_or_si128(kept, swapped));
   }
 #endif
   for (; pixel < count; pixel++) {
     out[pixel] = windowPixel(rgba + pixel * 4);
   }
+}
+
+/// Has the copies' writes past the caches reach memory before the writes
+/// that follow, such as the unlock that hands the part to the thread that
+/// puts it.
+void finishCopies() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 /// Whether the host writes words as the server reads them from its images.
@@ -180,7 +195,7 @@ std::unique_ptr<XShmPicture> XShmPicture::open(sf::WindowHandle window, int widt
 }
 
 XShmPicture::XShmPicture(std::unique_ptr<Connection> new_connection, WorkerTeam *new_team)
-    : connection(std::move(new_connection)), team(new_team) {}
+    : connection(std::move(new_connection)), team(new_team), unread_shows(0) {}
 
 XShmPicture::~XShmPicture() = default;
 
@@ -189,6 +204,7 @@ PixelBox XShmPicture::getBox() const {
 }
 
 void XShmPicture::copy(const PixelCanvas &picture, const std::vector<PixelBox> &boxes) {
+  awaitRead();
   for (const PixelBox &box : boxes) {
     const auto width = static_cast<std::size_t>(std::max(box.right - box.left, 0));
     const auto height = static_cast<std::size_t>(std::max(box.bottom - box.top, 0));
@@ -206,6 +222,7 @@ void XShmPicture::copyPart(const PixelCanvas &picture, const PixelBox &part) {
     copyPixels(picture.getBytes() + y * row_bytes + static_cast<std::size_t>(box.left) * 4,
                connection->row(y) + box.left, box.right - box.left);
   }
+  finishCopies();
 }
 
 void XShmPicture::willShow(const std::vector<PixelBox> &boxes) {
@@ -223,15 +240,45 @@ void XShmPicture::show() {
     XFlush(connection->display);
     return;
   }
-  for (const PixelBox &box : copied) {
+  for (std::size_t index = 0; index < copied.size(); index++) {
+    const PixelBox &box = copied[index];
+    // The server says when it has read the last part, so that the next
+    // frame's copy can start without asking.
+    const Bool tell_when_read = index + 1 == copied.size() ? True : False;
     XShmPutImage(connection->display, connection->window, connection->context, connection->image,
                  box.left, box.top, box.left, box.top,
                  static_cast<unsigned int>(box.right - box.left),
-                 static_cast<unsigned int>(box.bottom - box.top), False);
+                 static_cast<unsigned int>(box.bottom - box.top), tell_when_read);
   }
   copied.clear();
-  // The next copy may write into the segment only once the server has read it.
-  XSync(connection->display, False);
+  unread_shows++;
+  XFlush(connection->display);
+}
+
+// The server reads the puts in order and answers each show's last: once the
+// answers are in, or after a round trip when they are not yet (an error
+// would have sent none), the segment is free.
+void XShmPicture::awaitRead() {
+  if (unread_shows == 0) {
+    return;
+  }
+  Display *display = connection->display;
+  const int completion = XShmGetEventBase(display) + ShmCompletion;
+  const auto isCompletion = [](Display *, XEvent *event, XPointer type) -> Bool {
+    return event->type == *reinterpret_cast<const int *>(type) ? True : False;
+  };
+  XPointer type = reinterpret_cast<XPointer>(const_cast<int *>(&completion));
+  XEvent event;
+  while (unread_shows > 0 && XCheckIfEvent(display, &event, isCompletion, type)) {
+    unread_shows--;
+  }
+  if (unread_shows == 0) {
+    return;
+  }
+  XSync(display, False);
+  while (XCheckIfEvent(display, &event, isCompletion, type)) {
+  }
+  unread_shows = 0;
 }
 
 bool XShmPicture::takeLostPicture() {

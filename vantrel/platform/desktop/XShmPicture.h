@@ -32,19 +32,25 @@ public:
   XShmPicture &operator=(const XShmPicture &) = delete;
 
   /// Copies the parts `boxes` of `picture`, which is the shared picture's
-  /// size, into it, to be shown by the next `show`.
+  /// size, into it, to be shown by the next `show`, once the server has read
+  /// what was shown before.
   void copy(const PixelCanvas &picture, const std::vector<PixelBox> &boxes);
+
+  /// Returns once the server has read what the last `show` put, so that the
+  /// picture may be written again.
+  void awaitRead();
 
   /// Copies the part `part` of `picture` into the shared picture, to be shown
   /// once `willShow` names it; parts that do not overlap may be copied on
-  /// several threads at once.
+  /// several threads at once, each after `awaitRead`.
   void copyPart(const PixelCanvas &picture, const PixelBox &part);
 
   /// Has the next `show` put the parts `boxes`, copied by `copyPart`.
   void willShow(const std::vector<PixelBox> &boxes);
 
-  /// Puts the parts copied since the last `show` on the window, and returns
-  /// once the server has them; with none, only sends what else is queued.
+  /// Sends the parts copied since the last `show` to be put on the window;
+  /// the server reads them while the caller goes on. With none, only sends
+  /// what else is queued.
   void show();
 
   /// Whether the window lost some of what it showed since the last call (it
@@ -63,6 +69,8 @@ private:
   WorkerTeam *team;
   /// The parts copied since the last `show`.
   std::vector<PixelBox> copied;
+  /// The shows whose last put the server has not yet said it has read.
+  int unread_shows;
 };
 
 /// Whether the environment allows the shared picture: VN_X_SHARED_MEMORY set

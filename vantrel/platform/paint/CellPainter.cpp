@@ -58,16 +58,8 @@ bool CellPainter::PaintedCell::operator==(const PaintedCell &other) const {
          (glyph == nullptr || (glyph_left == other.glyph_left && glyph_top == other.glyph_top));
 }
 
-PixelBox CellPainter::PaintedCell::reach() const {
-  if (glyph == nullptr) {
-    return background;
-  }
-  return background.bounds(
-      {glyph_left, glyph_top, glyph_left + glyph->width, glyph_top + glyph->height});
-}
-
 CellPainter::CellPainter()
-    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0),
+    : team(nullptr), scale(SMALLEST_SCALE), tile_columns(0), tile_rows(0), now_is_behind(false),
       changed_since_finish(true), repaint_all(true) {
   for (Frame *frame : {&now, &shown}) {
     frame->clear_color = BLACK;
@@ -77,8 +69,11 @@ CellPainter::CellPainter()
 
 bool CellPainter::load(const std::string &font_file) {
   // The glyphs of the cells kept go with the old font.
-  now.cells.clear();
-  shown.cells.clear();
+  for (Frame *frame : {&now, &shown}) {
+    frame->cells.clear();
+    sortIntoTiles(*frame);
+  }
+  now_is_behind = false;
   repaintAll();
   return atlas.load(font_file);
 }
@@ -95,12 +90,15 @@ void CellPainter::resize(int width, int height, float new_scale) {
     frame->cells.clear();
     sortIntoTiles(*frame);
   }
+  now_is_behind = false;
   repaintAll();
 }
 
 void CellPainter::clear(Rgb color) {
   now.clear_color = color;
   now.cells.clear();
+  now.sorted = false;
+  now_is_behind = false;
   changed_since_finish = true;
 }
 
@@ -113,11 +111,19 @@ void CellPainter::paint(const CellPicture &cell) {
   painted.glyph_left = originPixel(cell.origin_x, scale) + glyph.left;
   painted.glyph_top = originPixel(cell.origin_y, scale) + glyph.top;
   painted.color = cell.color;
+  painted.reach = painted.glyph == nullptr
+                      ? painted.background
+                      : painted.background.bounds({painted.glyph_left, painted.glyph_top,
+                                                   painted.glyph_left + glyph.width,
+                                                   painted.glyph_top + glyph.height});
   // What lies wholly outside the picture changes nothing.
-  if (!painted.reach().intersection(pixels.getBox()).isEmpty()) {
-    now.cells.push_back(painted);
-    changed_since_finish = true;
+  if (painted.reach.intersection(pixels.getBox()).isEmpty()) {
+    return;
   }
+  catchUp();
+  now.cells.push_back(painted);
+  now.sorted = false;
+  changed_since_finish = true;
 }
 
 std::vector<PixelBox> CellPainter::finish(const PaintedPart &painted) {
@@ -125,42 +131,69 @@ std::vector<PixelBox> CellPainter::finish(const PaintedPart &painted) {
     return {};
   }
   changed_since_finish = false;
-  sortIntoTiles(now);
-  std::vector<PixelBox> changed;
-  if (repaint_all || now.clear_color != shown.clear_color) {
-    changed = paintEverything(painted);
-  } else {
-    const std::vector<bool> differs = differingTiles();
-    // Cut to tiles, each cell is painted in several pieces: when most tiles
-    // changed, one whole repaint costs less.
-    const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), true));
-    changed = count > differs.size() / 2 ? paintEverything(painted)
-                                         : paintChangedTiles(differs, count, painted);
-  }
+  catchUp();
+  const bool everything = repaint_all || now.clear_color != shown.clear_color;
+  std::vector<PixelBox> changed = everything ? paintEverything(painted) : paintWhatChanged(painted);
   repaint_all = false;
-  shown = now;
+  keepAsShown();
   return changed;
+}
+
+// Cut to tiles, each cell is painted in several pieces: when most cells or
+// most tiles changed, one whole repaint costs less.
+std::vector<PixelBox> CellPainter::paintWhatChanged(const PaintedPart &painted) {
+  if (countDifferingCells() > now.cells.size() / 2) {
+    return paintEverything(painted);
+  }
+  const std::vector<std::uint8_t> differs = differingTiles();
+  const auto count = static_cast<std::size_t>(std::count(differs.begin(), differs.end(), 1));
+  if (count > differs.size() / 2) {
+    return paintEverything(painted);
+  }
+  makeSorted(now);
+  return paintChangedTiles(differs, count, painted);
+}
+
+void CellPainter::catchUp() {
+  if (now_is_behind) {
+    now = shown;
+    now_is_behind = false;
+  }
+}
+
+// The frame shown becomes the older one, left to be cleared for the next:
+// swapped, no cell is copied.
+void CellPainter::keepAsShown() {
+  std::swap(now, shown);
+  now_is_behind = true;
 }
 
 void CellPainter::repaintAll() {
   repaint_all = true;
 }
 
+template <typename Visit>
+void CellPainter::forEachTileReached(const PixelBox &reach, Visit visit) const {
+  const PixelBox inside = reach.intersection(pixels.getBox());
+  for (int row = tileOf(inside.top); row <= tileOf(inside.bottom - 1); row++) {
+    for (int column = tileOf(inside.left); column <= tileOf(inside.right - 1); column++) {
+      visit(static_cast<std::size_t>(row) * tile_columns + column);
+    }
+  }
+}
+
+void CellPainter::makeSorted(Frame &frame) const {
+  if (!frame.sorted) {
+    sortIntoTiles(frame);
+  }
+}
+
 void CellPainter::sortIntoTiles(Frame &frame) const {
   const std::size_t tiles = static_cast<std::size_t>(tile_columns) * tile_rows;
   frame.tile_starts.assign(tiles + 1, 0);
-  const PixelBox picture = pixels.getBox();
   // Counted first, then placed, each cell in the order it came.
-  const auto forEachTile = [&](const PaintedCell &cell, auto visit) {
-    const PixelBox reach = cell.reach().intersection(picture);
-    for (int row = tileOf(reach.top); row <= tileOf(reach.bottom - 1); row++) {
-      for (int column = tileOf(reach.left); column <= tileOf(reach.right - 1); column++) {
-        visit(static_cast<std::size_t>(row) * tile_columns + column);
-      }
-    }
-  };
   for (const PaintedCell &cell : frame.cells) {
-    forEachTile(cell, [&](std::size_t tile) { frame.tile_starts[tile + 1]++; });
+    forEachTileReached(cell.reach, [&](std::size_t tile) { frame.tile_starts[tile + 1]++; });
   }
   for (std::size_t tile = 0; tile < tiles; tile++) {
     frame.tile_starts[tile + 1] += frame.tile_starts[tile];
@@ -168,15 +201,42 @@ void CellPainter::sortIntoTiles(Frame &frame) const {
   frame.tile_cells.resize(frame.tile_starts[tiles]);
   std::vector<std::uint32_t> next(frame.tile_starts.begin(), frame.tile_starts.end() - 1);
   for (std::uint32_t index = 0; index < frame.cells.size(); index++) {
-    forEachTile(frame.cells[index],
-                [&](std::size_t tile) { frame.tile_cells[next[tile]++] = index; });
+    forEachTileReached(frame.cells[index].reach,
+                       [&](std::size_t tile) { frame.tile_cells[next[tile]++] = index; });
   }
+  frame.sorted = true;
 }
 
-std::vector<bool> CellPainter::differingTiles() const {
-  std::vector<bool> differs(static_cast<std::size_t>(tile_columns) * tile_rows);
+std::size_t CellPainter::countDifferingCells() const {
+  if (now.cells.size() != shown.cells.size()) {
+    return 0;
+  }
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < now.cells.size(); index++) {
+    count += !(now.cells[index] == shown.cells[index]);
+  }
+  return count;
+}
+
+// Where both frames have as many cells, a tile whose cells all equal the
+// ones at their places in the shown frame's order has the same cells in the
+// same order: only the tiles the other cells reach, before and now, differ.
+std::vector<std::uint8_t> CellPainter::differingTiles() {
+  std::vector<std::uint8_t> differs(static_cast<std::size_t>(tile_columns) * tile_rows, 0);
+  const auto mark = [&differs](std::size_t tile) { differs[tile] = 1; };
+  if (now.cells.size() == shown.cells.size()) {
+    for (std::size_t index = 0; index < now.cells.size(); index++) {
+      if (!(now.cells[index] == shown.cells[index])) {
+        forEachTileReached(now.cells[index].reach, mark);
+        forEachTileReached(shown.cells[index].reach, mark);
+      }
+    }
+    return differs;
+  }
+  makeSorted(now);
+  makeSorted(shown);
   for (std::size_t tile = 0; tile < differs.size(); tile++) {
-    differs[tile] = tileDiffers(tile);
+    differs[tile] = tileDiffers(tile) ? 1 : 0;
   }
   return differs;
 }
@@ -214,6 +274,22 @@ void CellPainter::setTeam(WorkerTeam *new_team) {
   team = new_team;
 }
 
+// The cells that reach a row of tiles lie between its span's ends: a band
+// reads only them, and leaves the others' memory to the thread that draws
+// the next frame's cells into it.
+std::vector<CellPainter::CellSpan> CellPainter::cellSpansOfTileRows() const {
+  std::vector<CellSpan> spans(static_cast<std::size_t>(tile_rows), CellSpan{now.cells.size(), 0});
+  const PixelBox picture = pixels.getBox();
+  for (std::size_t index = 0; index < now.cells.size(); index++) {
+    const PixelBox reach = now.cells[index].reach.intersection(picture);
+    for (int row = tileOf(reach.top); row <= tileOf(reach.bottom - 1); row++) {
+      spans[row].first = std::min(spans[row].first, index);
+      spans[row].end = index + 1;
+    }
+  }
+  return spans;
+}
+
 // Each band of rows is painted from the clear up with every cell cut to it,
 // as the whole picture would be.
 std::vector<PixelBox> CellPainter::paintEverything(const PaintedPart &painted) {
@@ -222,11 +298,20 @@ std::vector<PixelBox> CellPainter::paintEverything(const PaintedPart &painted) {
     return {};
   }
   const auto pixel_count = static_cast<std::size_t>(picture.right) * picture.bottom;
+  const std::vector<CellSpan> spans = cellSpansOfTileRows();
   shareRows(team, 0, picture.bottom, pixel_count, [&](int top, int bottom) {
     const PixelBox band = {0, top, picture.right, bottom};
     pixels.fillBox(band, now.clear_color);
-    for (const PaintedCell &cell : now.cells) {
-      paintCell(cell, band);
+    CellSpan reaching = {now.cells.size(), 0};
+    for (int row = tileOf(top); row <= tileOf(bottom - 1); row++) {
+      reaching.first = std::min(reaching.first, spans[row].first);
+      reaching.end = std::max(reaching.end, spans[row].end);
+    }
+    for (std::size_t index = reaching.first; index < reaching.end; index++) {
+      const PaintedCell &cell = now.cells[index];
+      if (cell.reach.bottom > top && cell.reach.top < bottom) {
+        paintCell(cell, band);
+      }
     }
     if (painted) {
       painted(band);
@@ -263,15 +348,15 @@ std::vector<PixelBox> CellPainter::boxesOfTiles(Holds holds, int first_row, int 
 // Each tile whose cells differ is painted afresh from the clear up, its cells
 // cut to it: a pixel's colour depends only on the cells that reach it and
 // their order, so the tile ends as a whole repaint would leave it.
-std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<bool> &differs,
+std::vector<PixelBox> CellPainter::paintChangedTiles(const std::vector<std::uint8_t> &differs,
                                                      std::size_t count,
                                                      const PaintedPart &painted) {
-  const auto differing = [&differs](std::size_t tile) { return differs[tile]; };
+  const auto differing = [&differs](std::size_t tile) { return differs[tile] != 0; };
   const std::size_t pixel_count = count * TILE_PIXELS * TILE_PIXELS;
   shareRows(team, 0, tile_rows, pixel_count, [&](int top, int bottom) {
     const auto last = static_cast<std::size_t>(bottom) * tile_columns;
     for (auto tile = static_cast<std::size_t>(top) * tile_columns; tile < last; tile++) {
-      if (differs[tile]) {
+      if (differs[tile] != 0) {
         paintTile(tile);
       }
     }
@@ -294,9 +379,11 @@ void CellPainter::paintTile(std::size_t tile) {
 }
 
 std::vector<PixelBox> CellPainter::getCoveredBoxes() const {
-  return boxesOfTiles(
-      [this](std::size_t tile) { return shown.tile_starts[tile + 1] > shown.tile_starts[tile]; }, 0,
-      tile_rows);
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(tile_columns) * tile_rows, 0);
+  for (const PaintedCell &cell : shown.cells) {
+    forEachTileReached(cell.reach, [&covered](std::size_t tile) { covered[tile] = 1; });
+  }
+  return boxesOfTiles([&covered](std::size_t tile) { return covered[tile] != 0; }, 0, tile_rows);
 }
 
 bool CellPainter::hasCharacter(std::uint32_t code_point) const {

@@ -82,36 +82,57 @@ private:
     int glyph_left;
     int glyph_top;
     Rgb color;
+    /// The pixels the cell may change.
+    PixelBox reach;
 
     bool operator==(const PaintedCell &other) const;
-    /// The pixels the cell may change.
-    PixelBox reach() const;
   };
 
-  /// A frame's cells, and which of them reach each tile, in their order.
+  /// A frame's cells, and which of them reach each tile, in their order,
+  /// once they are sorted into tiles.
   struct Frame {
     Rgb clear_color;
     std::vector<PaintedCell> cells;
+    bool sorted = false;
     /// Tile t's cells are tile_cells[tile_starts[t]] to the next start.
     std::vector<std::uint32_t> tile_starts;
     std::vector<std::uint32_t> tile_cells;
   };
 
+  /// The first of some cells and the one past the last.
+  struct CellSpan {
+    std::size_t first;
+    std::size_t end;
+  };
+  /// Each row of tiles' span of the cells that reach it, in the frame drawn.
+  std::vector<CellSpan> cellSpansOfTileRows() const;
+  /// Calls `visit` with the number of each tile that `reach` touches.
+  template <typename Visit> void forEachTileReached(const PixelBox &reach, Visit visit) const;
   void sortIntoTiles(Frame &frame) const;
-  /// Whether each tile's cells differ from the ones shown.
-  std::vector<bool> differingTiles() const;
+  void makeSorted(Frame &frame) const;
+  /// Repaints the tiles whose cells differ from the ones shown, or all.
+  std::vector<PixelBox> paintWhatChanged(const PaintedPart &painted);
+  /// How many cells differ from the one shown at their place in the order,
+  /// where both frames have as many.
+  std::size_t countDifferingCells() const;
+  /// The tiles (1 each) whose cells may differ from the ones shown.
+  std::vector<std::uint8_t> differingTiles();
   bool tileDiffers(std::size_t tile) const;
   PixelBox tileBox(int column, int row) const;
   void paintCell(const PaintedCell &cell, const PixelBox &cut);
   void paintTile(std::size_t tile);
   std::vector<PixelBox> paintEverything(const PaintedPart &painted);
   /// Paints the `count` tiles that `differs` marks.
-  std::vector<PixelBox> paintChangedTiles(const std::vector<bool> &differs, std::size_t count,
-                                          const PaintedPart &painted);
+  std::vector<PixelBox> paintChangedTiles(const std::vector<std::uint8_t> &differs,
+                                          std::size_t count, const PaintedPart &painted);
   /// The boxes of the tiles that `holds` in the rows of tiles from `first_row`
   /// up to `end_row`.
   template <typename Holds>
   std::vector<PixelBox> boxesOfTiles(Holds holds, int first_row, int end_row) const;
+  /// Keeps the frame painted as the one shown, and starts the next from it.
+  void keepAsShown();
+  /// Has `now` hold the frame shown, where it is behind it.
+  void catchUp();
 
   GlyphAtlas atlas;
   PixelCanvas pixels;
@@ -122,6 +143,9 @@ private:
   /// The frame being drawn, and the one the picture shows.
   Frame now;
   Frame shown;
+  /// Whether `now` still holds an older frame than `shown`, which a frame
+  /// drawn without a clear goes on from.
+  bool now_is_behind;
   bool changed_since_finish;
   bool repaint_all;
 };

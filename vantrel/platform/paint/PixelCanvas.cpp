@@ -103,35 +103,6 @@ std::uint32_t blendPixel(std::uint32_t under, std::uint32_t over, int coverage) 
          mixLanes((under >> 8) & LANES, (over >> 8) & LANES, weight) << 8;
 }
 
-bool PixelBox::isEmpty() const {
-  return left >= right || top >= bottom;
-}
-
-PixelBox PixelBox::intersection(const PixelBox &other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
-PixelBox PixelBox::bounds(const PixelBox &other) const {
-  if (isEmpty()) {
-    return other;
-  }
-  if (other.isEmpty()) {
-    return *this;
-  }
-  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-          std::max(bottom, other.bottom)};
-}
-
-bool operator==(const PixelBox &left, const PixelBox &right) {
-  return left.left == right.left && left.top == right.top && left.right == right.right &&
-         left.bottom == right.bottom;
-}
-
-bool operator!=(const PixelBox &left, const PixelBox &right) {
-  return !(left == right);
-}
-
 void PixelCanvas::resize(int new_width, int new_height) {
   width = std::max(new_width, 0);
   height = std::max(new_height, 0);

@@ -1,6 +1,7 @@
 #ifndef VN_PLATFORM_PAINT_PIXEL_CANVAS_H
 #define VN_PLATFORM_PAINT_PIXEL_CANVAS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,9 +31,36 @@ struct PixelBox {
 
 /// Whether two boxes have the same sides.
 ///@{
-bool operator==(const PixelBox &left, const PixelBox &right);
-bool operator!=(const PixelBox &left, const PixelBox &right);
+inline bool operator==(const PixelBox &left, const PixelBox &right) {
+  return left.left == right.left && left.top == right.top && left.right == right.right &&
+         left.bottom == right.bottom;
+}
+
+inline bool operator!=(const PixelBox &left, const PixelBox &right) {
+  return !(left == right);
+}
 ///@}
+
+// Inline: painting asks these for every piece of every cell.
+inline bool PixelBox::isEmpty() const {
+  return left >= right || top >= bottom;
+}
+
+inline PixelBox PixelBox::intersection(const PixelBox &other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+inline PixelBox PixelBox::bounds(const PixelBox &other) const {
+  if (isEmpty()) {
+    return other;
+  }
+  if (other.isEmpty()) {
+    return *this;
+  }
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
 
 /// The pixel `under` with `over` laid on it by `coverage` (0 to 255), both
 /// in the canvas's byte order: each byte becomes the nearest whole number to
