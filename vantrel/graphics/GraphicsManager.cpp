@@ -29,8 +29,8 @@ int truncateToInt(float value) {
 }
 
 // Twice the smaller of the two cell sizes, each truncated first.
-unsigned int characterSize() {
-  float smaller = cellHeight() > cellWidth() ? cellWidth() : cellHeight();
+unsigned int characterSize(float cell_width, float cell_height) {
+  const float smaller = cell_height > cell_width ? cell_width : cell_height;
   return 2 * static_cast<unsigned int>(truncateToInt(smaller));
 }
 
@@ -230,16 +230,19 @@ int GraphicsManager::drawCell(Position world_pos, char32_t code_point, Rgb color
   Position pixel_pos = spacesToPixels(view_pos);
   float left = static_cast<float>(pixel_pos.getX());
   float top = static_cast<float>(pixel_pos.getY());
+  // Read once: every drawn character asks for them.
+  const float cell_width = cellWidth();
+  const float cell_height = cellHeight();
   CellPicture cell;
-  cell.background = {left + cellWidth() / 2 - RECTANGLE_LEFT_INSET,
-                     top + cellHeight() / 2 - RECTANGLE_TOP_INSET, cellWidth(),
-                     cellHeight() - RECTANGLE_HEIGHT_SHORTFALL};
+  cell.background = {left + cell_width / 2 - RECTANGLE_LEFT_INSET,
+                     top + cell_height / 2 - RECTANGLE_TOP_INSET, cell_width,
+                     cell_height - RECTANGLE_HEIGHT_SHORTFALL};
   cell.background_color = background;
   cell.origin_x = left;
   cell.origin_y = top;
   cell.code_point = code_point;
   cell.color = color;
-  cell.character_size = characterSize();
+  cell.character_size = characterSize(cell_width, cell_height);
   cell.column = view_pos.getX();
   cell.row = view_pos.getY();
   surface->draw(cell);
