@@ -283,13 +283,19 @@ const std::vector<PacingCase> PACING_CASES = {
      {"   2 " + CANNOT_KEEP_UP + "33 ms, split 40 ms"}},
     {"SubMillisecondRemainderSleepsZero", 33, {{32001, 0}}, {0}, {0}, {}},
     // Reading late, the second frame's work outgrows the guess that the
-    // backward step left: shown at once, late, but the game kept up.
+    // backward step left: shown at once, with no sleep, late, but the game
+    // kept up.
     {"BackwardClockStepSleepsAtMostOneFrame",
      33,
      {{-5000000, 0}, {23000, 0}},
      {33, 10},
-     {33, 32, 0},
+     {33, 32},
      {}},
+    // Reading late, the second frame's work outgrows its guess (1 ms and the
+    // margin): ending on the deadline it sleeps none to it; past it, it is
+    // shown at once.
+    {"OutgrownGuessEndingOnTheDeadline", 33, {{1000, 0}, {2000, 0}}, {32, 31}, {32, 31, 0}, {}},
+    {"OutgrownGuessEndingPastTheDeadline", 33, {{1000, 0}, {3000, 0}}, {32, 30}, {32, 31}, {}},
     {"OtherFrameTime", 50, {{20000, 1000}, {20000, 0}}, {30, 29}, {30, 28, 1}, {}},
     {"ZeroFrameTimeNeverSleepsNorComplains", 0, {{40000, 0}, {-5000000, 0}}, {}, {}, {}},
 };
@@ -418,8 +424,9 @@ TEST_F(FrameOrderTest, ReadsTheInputAfterTheFirstSleepAndShowsAtTheDeadline) {
                           "sleep 31 at 33000", "read at 64000", "sleep 1 before showing at 65000",
                           // Shown at 66 000; 4 ms of work, 2 more than the guess.
                           "sleep 31 at 66000", "read at 97000",
-                          // Shown at once at 101 000, late; the guess grows to 4 + 1 ms.
-                          "sleep 0 before showing at 101000", "sleep 28 at 101000",
+                          // Shown at once at 101 000, late, with no sleep before it;
+                          // the guess grows to 4 + 1 ms.
+                          "sleep 28 at 101000",
                           "read at 129000", "sleep 4 before showing at 130000"}));
   // Shown at 134 000, 33 ms after the late frame, its deadline.
   EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3})) << "each frame shown once";

@@ -45,7 +45,7 @@ void stopManager(Manager &manager, const char *stopped) {
 } // namespace
 
 GameManager::GameManager()
-    : game_over(false), frame_time(0), step_count(0), time_source(&TimeSource::system()),
+    : game_over(false), shown_on_beat(false), frame_time(0), step_count(0), time_source(&TimeSource::system()),
       random(std::make_unique<Random>()) {
   setType("GameManager");
 }
@@ -216,10 +216,7 @@ int GameManager::paceFrame(const Clock &clock, int adjust_time, int slept) {
   }
   const std::int64_t work_time = static_cast<std::int64_t>(loop_time) - slept;
   if (slept > 0 && work_time < frame) {
-    // The work outgrew its guess, not the frame: shown on the display's next
-    // beat (the next millisecond tick on the desktop: the deadline, when the
-    // work ended less than a millisecond before it).
-    return sleepBeforeShowing(0);
+    return showAfterOutgrownGuess(sleep_time, adjust_time);
   }
   // Right after an oversleep, a late frame is the oversleep's doing: forgive it once.
   if (adjust_time == 0 && frame_time > 0 && work_time >= frame) {
@@ -230,10 +227,23 @@ int GameManager::paceFrame(const Clock &clock, int adjust_time, int slept) {
   return 0;
 }
 
+// The work outgrew its guess, not the frame. Ended within the clock's last
+// reading before the deadline, the frame is shown at the deadline's tick.
+// Past the deadline it is shown at once, where no display's beat paces the
+// pictures: the oversleep last measured still stands, nothing having slept
+// to measure it again; on a beat, at the next beat.
+int GameManager::showAfterOutgrownGuess(std::int64_t sleep_time, int adjust_time) {
+  if (sleep_time < 0 && !shown_on_beat) {
+    return adjust_time;
+  }
+  return sleepBeforeShowing(0);
+}
+
 int GameManager::sleepBeforeShowing(std::int64_t sleep_time) {
   const Clock sleep_clock(*time_source);
-  if (time_source->sleepBeforeShowing(
-          static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND))) {
+  shown_on_beat = time_source->sleepBeforeShowing(
+      static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
+  if (shown_on_beat) {
     // The display's beat keeps the time: frames last whole beats, and there
     // is no oversleep to make up.
     return 0;

@@ -105,10 +105,17 @@ private:
   /// adjust time.
   int sleepBeforeShowing(std::int64_t sleep_time);
 
+  /// Shows a frame whose work outgrew its guess, leaving `sleep_time`
+  /// microseconds of its frame (none, or less), when it is due; returns the
+  /// next adjust time.
+  int showAfterOutgrownGuess(std::int64_t sleep_time, int adjust_time);
+
   /// frame_time in microseconds.
   std::int64_t frameMicroseconds() const;
 
   bool game_over;
+  /// Whether the display's beat ended the last sleep before showing.
+  bool shown_on_beat;
   int frame_time;
   int step_count;
   TimeSource *time_source;
