@@ -150,5 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 DEADLINE - STEP_AHEAD}),
     [](const testing::TestParamInfo<SteppedWait> &info) { return std::string(info.param.name); });
 
+// A sixteenth of the wait, within its bounds: a wait of a millisecond wakes
+// a few tens of microseconds late, one of tens of milliseconds up to 0.2 ms.
+TEST(WakeLead, IsASixteenthOfTheWaitWithinItsBounds) {
+  const std::int64_t cases[][2] = {{0, SHORTEST_WAKE_LEAD_NANOSECONDS},
+                                   {800000, SHORTEST_WAKE_LEAD_NANOSECONDS},
+                                   {1600000, 100000},
+                                   {3200000, WAKE_LEAD_NANOSECONDS},
+                                   {33000000, WAKE_LEAD_NANOSECONDS},
+                                   {-1000000, SHORTEST_WAKE_LEAD_NANOSECONDS}};
+  for (const auto &[ahead, lead] : cases) {
+    EXPECT_EQ(wakeLeadFor(ahead), lead) << ahead << " ns ahead";
+  }
+}
+
 } // namespace
 } // namespace vn

@@ -11,6 +11,16 @@ namespace vn {
 /// for prompt ones, and little processor time a frame.
 const std::int64_t WAKE_LEAD_NANOSECONDS = 200000;
 
+/// The least lead of an exact wait.
+const std::int64_t SHORTEST_WAKE_LEAD_NANOSECONDS = 50000;
+
+/// The lead of an exact wait whose deadline is `ahead` nanoseconds away: a
+/// sixteenth of that, from SHORTEST_WAKE_LEAD_NANOSECONDS up to
+/// WAKE_LEAD_NANOSECONDS. A sleep of a millisecond or so keeps its core
+/// awake and wakes a few tens of microseconds late, where one of tens of
+/// milliseconds may wake 0.2 ms late: the whole lead would be read away.
+std::int64_t wakeLeadFor(std::int64_t ahead);
+
 /// Reads a clock in nanoseconds.
 using NanosecondReader = std::function<std::int64_t()>;
 

@@ -49,12 +49,14 @@ std::int64_t roundUpToMillisecond(std::int64_t nanoseconds) {
 // number of milliseconds and the game loop's oversleep correction then makes
 // each frame exactly its frame time. Waking exactly on the tick keeps the
 // frames that the loop shows at the end of the sleep on a steady beat.
-/// Sleeps to the first tick `milliseconds` or more from now, reading the
-/// clock for the last `lead` nanoseconds so as to go on on the tick itself.
-void sleepToTickAfter(int milliseconds, std::int64_t lead) {
-  const std::int64_t deadline =
-      roundUpToMillisecond(wallClockNanoseconds() +
-                           static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+/// Sleeps to the first tick `milliseconds` or more from now; an `exact`
+/// sleep reads the clock for its last stretch so as to go on on the tick
+/// itself.
+void sleepToTickAfter(int milliseconds, bool exact) {
+  const std::int64_t start = wallClockNanoseconds();
+  const std::int64_t deadline = roundUpToMillisecond(
+      start + static_cast<std::int64_t>(milliseconds) * NANOSECONDS_PER_MILLISECOND);
+  const std::int64_t lead = exact ? wakeLeadFor(deadline - start) : 0;
   askForPromptWakeUps();
   waitExactlyUntil(deadline, lead, wallClockNanoseconds, sleepUntilWallClock, step_before_waking);
 }
@@ -80,14 +82,14 @@ int readHourMicroseconds() {
 // spends no processor time reading the clock.
 void sleepMilliseconds(int milliseconds) {
   if (milliseconds > 0) {
-    sleepToTickAfter(milliseconds, 0);
+    sleepToTickAfter(milliseconds, false);
   }
 }
 
 bool sleepBeforeShowingMilliseconds(int milliseconds) {
   // 0 too: what is left of a frame whose work ended less than a millisecond
   // before its deadline lasts to the tick.
-  sleepToTickAfter(std::max(milliseconds, 0), WAKE_LEAD_NANOSECONDS);
+  sleepToTickAfter(std::max(milliseconds, 0), true);
   return false;
 }
 
