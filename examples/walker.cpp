@@ -1,11 +1,32 @@
-// A small game on the engine: an @ walks with the arrow keys and a counter in
-// the top left corner counts its steps. Q quits.
+// A small game on the engine: an @ walks with the arrow keys, a counter in
+// the top left corner counts its steps and one in the top right the frames
+// shown. Q quits.
 
 #include <vantrel/vantrel.h>
 
 namespace {
 
 const std::string STEPS_LABEL = "Steps:";
+const std::string FRAMES_LABEL = "Frames:";
+
+/// Counts the game loop's steps, one a frame, on the frames counter.
+class FrameCounter : public vn::Object {
+public:
+  FrameCounter() {
+    setType("frame counter");
+    setSolidness(vn::SPECTRAL);
+    registerInterest(vn::STEP_EVENT);
+  }
+
+  int eventHandler(const vn::Event *event) override {
+    if (event->getType() != vn::STEP_EVENT) {
+      return 0;
+    }
+    vn::EventView count(FRAMES_LABEL, 1, true);
+    vn::WorldManager::getInstance().onEvent(&count);
+    return 1;
+  }
+};
 
 class Walker : public vn::Object {
 public:
@@ -76,6 +97,10 @@ int main() {
   auto *steps = new vn::ViewObject;
   steps->setViewString(STEPS_LABEL);
   steps->setLocation(vn::TOP_LEFT);
+  auto *frames = new vn::ViewObject;
+  frames->setViewString(FRAMES_LABEL);
+  frames->setLocation(vn::TOP_RIGHT);
+  new FrameCounter;
   new Walker;
   game.run();
   game.shutDown();

@@ -1,7 +1,8 @@
 // Prints the browser page's frame pacing and key latency for BENCHMARKS.md,
 // measured in headless chromium on the walker example's page (an @ moved by
-// the arrow keys, a step counter in the top left corner: nothing on it moves
-// but what a key moves), as ./web.sh builds it:
+// the arrow keys, a step counter in the top left corner that only a key
+// moves, and a frame counter in the top right, which changes the picture
+// every frame: the page puts only what changed), as ./web.sh builds it:
 //   NODE_PATH=.node/node_modules VN_WEB_PAGES=build-web/pages node scripts/web-pacing.js \
 //     [--read-input-early] [--presses N]
 // --read-input-early gives the page a vn-config.txt with read_input_early:true.
