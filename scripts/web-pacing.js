@@ -9,8 +9,8 @@
 //
 // Key latency: from each arrow key's event (its timeStamp, when the browser
 // took the key in) to the first canvas put after it that changes the
-// counter's corner of the canvas. Pictures: each put is matched to the
-// display refresh that first shows it (the canvas as it stands when a
+// counter's corner of the canvas. Pictures: each frame's puts are matched to
+// the display refresh that first shows them (the canvas as it stands when a
 // refresh has been painted), and a picture stays up from its refresh to the
 // next picture's; the figure is the share of pictures that stay up for
 // other than the frame's number of refreshes (33 ms rounded to whole ones),
@@ -39,11 +39,19 @@ function watchPage(corner, config) {
   window.vantrelWatch = {puts: [], changes: [], keys: [], shown: []};
   const watch = window.vantrelWatch;
   let corner_before = '';
+  // The puts of one frame's changed parts, made in one go, are one picture.
+  let picture_open = false;
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function(...args) {
     const result = put.apply(this, args);
     const time = performance.now();
-    watch.puts.push(time);
+    if (!picture_open) {
+      picture_open = true;
+      watch.puts.push(time);
+      queueMicrotask(() => {
+        picture_open = false;
+      });
+    }
     const pixels = this.getImageData(0, 0, corner.width, corner.height).data;
     const now = pixels.join(',');
     if (corner_before && now !== corner_before) {
