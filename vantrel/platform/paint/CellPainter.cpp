@@ -52,6 +52,14 @@ int tileOf(int pixel) {
 }
 } // namespace
 
+PixelBox CellPainter::PaintedCell::reach() const {
+  if (glyph == nullptr) {
+    return background;
+  }
+  return background.bounds(
+      {glyph_left, glyph_top, glyph_left + glyph->width, glyph_top + glyph->height});
+}
+
 bool CellPainter::PaintedCell::operator==(const PaintedCell &other) const {
   return background == other.background && background_color == other.background_color &&
          glyph == other.glyph && color == other.color &&
@@ -111,13 +119,8 @@ void CellPainter::paint(const CellPicture &cell) {
   painted.glyph_left = originPixel(cell.origin_x, scale) + glyph.left;
   painted.glyph_top = originPixel(cell.origin_y, scale) + glyph.top;
   painted.color = cell.color;
-  painted.reach = painted.glyph == nullptr
-                      ? painted.background
-                      : painted.background.bounds({painted.glyph_left, painted.glyph_top,
-                                                   painted.glyph_left + glyph.width,
-                                                   painted.glyph_top + glyph.height});
   // What lies wholly outside the picture changes nothing.
-  if (painted.reach.intersection(pixels.getBox()).isEmpty()) {
+  if (painted.reach().intersection(pixels.getBox()).isEmpty()) {
     return;
   }
   catchUp();
@@ -193,7 +196,7 @@ void CellPainter::sortIntoTiles(Frame &frame) const {
   frame.tile_starts.assign(tiles + 1, 0);
   // Counted first, then placed, each cell in the order it came.
   for (const PaintedCell &cell : frame.cells) {
-    forEachTileReached(cell.reach, [&](std::size_t tile) { frame.tile_starts[tile + 1]++; });
+    forEachTileReached(cell.reach(), [&](std::size_t tile) { frame.tile_starts[tile + 1]++; });
   }
   for (std::size_t tile = 0; tile < tiles; tile++) {
     frame.tile_starts[tile + 1] += frame.tile_starts[tile];
@@ -201,7 +204,7 @@ void CellPainter::sortIntoTiles(Frame &frame) const {
   frame.tile_cells.resize(frame.tile_starts[tiles]);
   std::vector<std::uint32_t> next(frame.tile_starts.begin(), frame.tile_starts.end() - 1);
   for (std::uint32_t index = 0; index < frame.cells.size(); index++) {
-    forEachTileReached(frame.cells[index].reach,
+    forEachTileReached(frame.cells[index].reach(),
                        [&](std::size_t tile) { frame.tile_cells[next[tile]++] = index; });
   }
   frame.sorted = true;
@@ -227,8 +230,8 @@ std::vector<std::uint8_t> CellPainter::differingTiles() {
   if (now.cells.size() == shown.cells.size()) {
     for (std::size_t index = 0; index < now.cells.size(); index++) {
       if (!(now.cells[index] == shown.cells[index])) {
-        forEachTileReached(now.cells[index].reach, mark);
-        forEachTileReached(shown.cells[index].reach, mark);
+        forEachTileReached(now.cells[index].reach(), mark);
+        forEachTileReached(shown.cells[index].reach(), mark);
       }
     }
     return differs;
@@ -281,7 +284,7 @@ std::vector<CellPainter::CellSpan> CellPainter::cellSpansOfTileRows() const {
   std::vector<CellSpan> spans(static_cast<std::size_t>(tile_rows), CellSpan{now.cells.size(), 0});
   const PixelBox picture = pixels.getBox();
   for (std::size_t index = 0; index < now.cells.size(); index++) {
-    const PixelBox reach = now.cells[index].reach.intersection(picture);
+    const PixelBox reach = now.cells[index].reach().intersection(picture);
     for (int row = tileOf(reach.top); row <= tileOf(reach.bottom - 1); row++) {
       spans[row].first = std::min(spans[row].first, index);
       spans[row].end = index + 1;
@@ -309,7 +312,8 @@ std::vector<PixelBox> CellPainter::paintEverything(const PaintedPart &painted) {
     }
     for (std::size_t index = reaching.first; index < reaching.end; index++) {
       const PaintedCell &cell = now.cells[index];
-      if (cell.reach.bottom > top && cell.reach.top < bottom) {
+      const PixelBox reach = cell.reach();
+      if (reach.bottom > top && reach.top < bottom) {
         paintCell(cell, band);
       }
     }
@@ -381,7 +385,7 @@ void CellPainter::paintTile(std::size_t tile) {
 std::vector<PixelBox> CellPainter::getCoveredBoxes() const {
   std::vector<std::uint8_t> covered(static_cast<std::size_t>(tile_columns) * tile_rows, 0);
   for (const PaintedCell &cell : shown.cells) {
-    forEachTileReached(cell.reach, [&covered](std::size_t tile) { covered[tile] = 1; });
+    forEachTileReached(cell.reach(), [&covered](std::size_t tile) { covered[tile] = 1; });
   }
   return boxesOfTiles([&covered](std::size_t tile) { return covered[tile] != 0; }, 0, tile_rows);
 }

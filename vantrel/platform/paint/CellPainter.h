@@ -72,20 +72,22 @@ public:
   float getScale() const;
 
 private:
-  /// One cell as painted, in the picture's pixels.
+  /// One cell as painted, in the picture's pixels: 40 bytes, its colours
+  /// side by side, since the frame's cells pass from the thread that draws
+  /// them to the ones that paint them, a cache line at a time.
   struct PaintedCell {
     PixelBox background;
-    Rgb background_color;
     /// Null for a blank.
     const GlyphImage *glyph;
     /// The glyph image's top-left pixel.
     int glyph_left;
     int glyph_top;
+    Rgb background_color;
     Rgb color;
-    /// The pixels the cell may change.
-    PixelBox reach;
 
     bool operator==(const PaintedCell &other) const;
+    /// The pixels the cell may change.
+    PixelBox reach() const;
   };
 
   /// A frame's cells, and which of them reach each tile, in their order,
