@@ -371,7 +371,8 @@ std::optional<Rgb> GraphicsManager::getBackgroundRgb() const {
 }
 
 Rgb GraphicsManager::getShownBackground() const {
-  return background_rgb.value_or(screenColor(background_color));
+  // Asked for every drawn character: the palette only when it is needed.
+  return background_rgb ? *background_rgb : screenColor(background_color);
 }
 
 void GraphicsManager::setDrawingPath(DrawingPath path) {
