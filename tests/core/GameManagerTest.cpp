@@ -417,17 +417,17 @@ protected:
 TEST_F(FrameOrderTest, ReadsTheInputAfterTheFirstSleepAndShowsAtTheDeadline) {
   game.run();
 
-  EXPECT_EQ(timeline, (std::vector<std::string>{
-                          // No work measured yet: read at once.
-                          "read at 0", "sleep 32 before showing at 1000",
-                          // Shown at 33 000; the guess is 1 ms of work and 1 of margin.
-                          "sleep 31 at 33000", "read at 64000", "sleep 1 before showing at 65000",
-                          // Shown at 66 000; 4 ms of work, 2 more than the guess.
-                          "sleep 31 at 66000", "read at 97000",
-                          // Shown at once at 101 000, late, with no sleep before it;
-                          // the guess grows to 4 + 1 ms.
-                          "sleep 28 at 101000",
-                          "read at 129000", "sleep 4 before showing at 130000"}));
+  EXPECT_EQ(timeline,
+            (std::vector<std::string>{
+                // No work measured yet: read at once.
+                "read at 0", "sleep 32 before showing at 1000",
+                // Shown at 33 000; the guess is 1 ms of work and 1 of margin.
+                "sleep 31 at 33000", "read at 64000", "sleep 1 before showing at 65000",
+                // Shown at 66 000; 4 ms of work, 2 more than the guess.
+                "sleep 31 at 66000", "read at 97000",
+                // Shown at once at 101 000, late, with no sleep before it;
+                // the guess grows to 4 + 1 ms.
+                "sleep 28 at 101000", "read at 129000", "sleep 4 before showing at 130000"}));
   // Shown at 134 000, 33 ms after the late frame, its deadline.
   EXPECT_EQ(stepsShown(), (std::vector<int>{0, 1, 2, 3})) << "each frame shown once";
   EXPECT_FALSE(test::logContains("Can't keep up!")) << "the late frame's work fitted in its frame";

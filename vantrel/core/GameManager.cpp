@@ -45,8 +45,8 @@ void stopManager(Manager &manager, const char *stopped) {
 } // namespace
 
 GameManager::GameManager()
-    : game_over(false), shown_on_beat(false), frame_time(0), step_count(0), time_source(&TimeSource::system()),
-      random(std::make_unique<Random>()) {
+    : game_over(false), shown_on_beat(false), frame_time(0), step_count(0),
+      time_source(&TimeSource::system()), random(std::make_unique<Random>()) {
   setType("GameManager");
 }
 
@@ -241,8 +241,8 @@ int GameManager::showAfterOutgrownGuess(std::int64_t sleep_time, int adjust_time
 
 int GameManager::sleepBeforeShowing(std::int64_t sleep_time) {
   const Clock sleep_clock(*time_source);
-  shown_on_beat = time_source->sleepBeforeShowing(
-      static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
+  shown_on_beat =
+      time_source->sleepBeforeShowing(static_cast<int>(sleep_time / MICROSECONDS_PER_MILLISECOND));
   if (shown_on_beat) {
     // The display's beat keeps the time: frames last whole beats, and there
     // is no oversleep to make up.

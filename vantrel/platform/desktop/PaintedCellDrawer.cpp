@@ -63,6 +63,8 @@ void PaintedCellDrawer::paintToShared() {
   const CellPainter::PaintedPart copy_part = [this, &picture](const PixelBox &part) {
     shared->copyPart(picture, part);
   };
+  // Copied as they are painted, the parts wait for the server to have read
+  // the last frame; a whole copy waits only once the painting is done.
   if (!whole) {
     shared->awaitRead();
   }
